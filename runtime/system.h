@@ -1,0 +1,13 @@
+// What the portable part of the runtime needs from an operating system. Each
+// back end (dos/, linux/) provides these and its own start-up, which calls
+// main and hands its result to count_exit.
+#pragma once
+
+// Writes all n bytes to standard output; false when any of them could not
+// be written.
+bool system_write(const char* bytes, unsigned n);
+
+[[noreturn]] void system_exit(int status);
+
+// Writes out what standard output still holds, then ends the process.
+extern "C" [[noreturn]] void count_exit(int status);

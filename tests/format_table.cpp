@@ -1,0 +1,17 @@
+// Prints a table of numbers with printf. Built both with the host's C library
+// and on the project's own runtime, so that the two outputs can be compared
+// byte for byte.
+#include <cstdio>
+#include <cstdlib>
+
+int main()
+{
+    const int values[] = {0, 1, -1, 9, -9, 10, -10, 12, 13, 32767, -32768, 2147483647, -2147483647 - 1};
+    int total = 0;
+    for (const int value : values)
+        total += std::printf("%d|", value);
+    total += std::printf("%d%%%d %% ", 100, -5);
+    // What printf returned must agree too.
+    std::printf("\n%d\n", total);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
