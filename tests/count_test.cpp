@@ -1,16 +1,23 @@
 // Runs the program under each condition in the table and checks the exact
 // bytes it writes and how it ends.
 //
-//   count_tests [gtest flags] [EMULATOR...] PROGRAM
+//   count_tests [gtest flags] [--skip=CASE:REASON...] [EMULATOR...] PROGRAM
+//   count_tests [gtest flags] [--skip=CASE:REASON...] @COMMAND_FILE
 //
-// Everything after the gtest flags is the command that starts the program,
-// so the same table checks a native binary and one run through an emulator.
+// The rest of the arguments are the command that starts the program, given
+// directly or in a file with one argument a line, so that the same table
+// checks a native binary and one run through an emulator. --skip names a
+// case that the emulator cannot carry, and why; that case is reported as
+// skipped with the reason.
 
 #include "process.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iostream>
+#include <map>
 #include <ostream>
 
 extern char** environ;
@@ -20,6 +27,7 @@ namespace {
 const std::string all_numbers = "0 1 2 3 4 5 6 7 8 9 10 11 12 ";
 
 std::vector<std::string> command;
+std::map<std::string, std::string> cannot_carry;  // case name to reason
 
 struct Case {
     const char* name;
@@ -85,6 +93,8 @@ class Table : public testing::TestWithParam<Case> {};
 TEST_P(Table, Run)
 {
     const Case& c = GetParam();
+    if (const auto skip = cannot_carry.find(c.name); skip != cannot_carry.end())
+        GTEST_SKIP() << skip->second;
     Launch launch{.out = c.out, .in = c.in, .ignored_signals = c.ignored_signals,
                   .file_size_limit = c.file_size_limit};
     launch.argv = command;
@@ -125,6 +135,22 @@ TEST(Harness, KillsAChildThatOverstays)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    command.assign(argv + 1, argv + argc);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--skip=", 0) == 0) {
+            const std::size_t colon = arg.find(':');
+            cannot_carry[arg.substr(7, colon - 7)] = colon == std::string::npos ? "" : arg.substr(colon + 1);
+        } else if (arg.rfind('@', 0) == 0) {
+            std::ifstream file(arg.substr(1));
+            if (!file) {
+                std::cerr << "cannot read " << arg.substr(1) << '\n';
+                return 2;
+            }
+            for (std::string line; std::getline(file, line);)
+                command.push_back(line);
+        } else {
+            command.push_back(arg);
+        }
+    }
     return RUN_ALL_TESTS();
 }

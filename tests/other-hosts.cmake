@@ -5,7 +5,7 @@
 function(count_other_host preset)
   set(missing)
   foreach(tool IN LISTS ARGN)
-    find_program(tool_path_${tool} ${tool})
+    find_program(tool_path_${tool} ${tool} PATHS /usr/lib/wine)  # Debian keeps wine64 there
     if(NOT tool_path_${tool})
       list(APPEND missing ${tool})
     endif()
@@ -29,6 +29,28 @@ function(count_needs_build preset)
   set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED ${preset})
 endfunction()
 
+# Runs the harness's table against the preset's program, started the way its
+# build says (count.command).
+#   count_table_on(PRESET [FIXTURE name] [ENVIRONMENT var=value] [SKIP --skip=CASE:REASON...])
+# FIXTURE replaces the preset's build as what the tests need; SKIP names the
+# cases that the emulator cannot carry.
+function(count_table_on preset)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;ENVIRONMENT" "SKIP")
+  if(NOT arg_FIXTURE)
+    set(arg_FIXTURE ${preset})
+  endif()
+  set(properties FIXTURES_REQUIRED ${arg_FIXTURE})
+  if(arg_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT ${arg_ENVIRONMENT})
+  endif()
+  gtest_discover_tests(count_tests
+    TEST_PREFIX ${preset}.
+    TEST_FILTER "Count/*"
+    EXTRA_ARGS ${arg_SKIP} @${PROJECT_SOURCE_DIR}/build/${preset}/count.command
+    NO_PRETTY_VALUES
+    PROPERTIES ${properties})
+endfunction()
+
 count_other_host(dos clang++ ld.lld dosbox)
 if(dos_available)
   set(dos ${PROJECT_SOURCE_DIR}/build/dos)
@@ -37,4 +59,35 @@ if(dos_available)
   add_test(NAME dos.stdout_closed COMMAND ${dos_test} 1 - ${dos}/tests/dos/NOSTDOUT.COM ${dos}/COUNT.COM)
   add_test(NAME dos.format COMMAND ${dos_test} 0 $<TARGET_FILE:format_table> ${dos}/tests/dos/FMTTEST.COM)
   count_needs_build(dos dos.output dos.stdout_closed dos.format)
+endif()
+
+count_other_host(aarch64 aarch64-linux-gnu-g++ qemu-aarch64)
+if(aarch64_available)
+  count_table_on(aarch64)
+endif()
+
+count_other_host(s390x s390x-linux-gnu-g++ qemu-s390x)
+if(s390x_available)
+  count_table_on(s390x)
+endif()
+
+count_other_host(win64 x86_64-w64-mingw32-g++ wine64 wineserver)
+if(win64_available)
+  # wine's background services inherit the descriptors of the first program
+  # that needs them and keep them while the server lives, so a test's pipes
+  # would stay open for seconds. Start the server and services first, with
+  # nothing of a test's, and stop them at the end. The prefix lives in the
+  # build folder, never in the user's home; WINEDEBUG=-all keeps wine's own
+  # notes off the program's standard error.
+  set(wine_prefix WINEPREFIX=${PROJECT_SOURCE_DIR}/build/win64/wine)
+  add_test(NAME win64.wine_start
+    COMMAND sh -c "{ mkdir -p \"$WINEPREFIX\" && \"$0\" -p && \"$1\" wineboot; } </dev/null >/dev/null 2>&1"
+            ${tool_path_wineserver} ${tool_path_wine64})
+  add_test(NAME win64.wine_stop COMMAND ${tool_path_wineserver} -k)
+  set_tests_properties(win64.wine_start win64.wine_stop PROPERTIES ENVIRONMENT "${wine_prefix};WINEDEBUG=-all")
+  set_tests_properties(win64.wine_start PROPERTIES FIXTURES_SETUP wine FIXTURES_REQUIRED win64 TIMEOUT 120)
+  set_tests_properties(win64.wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+  count_table_on(win64 FIXTURE wine ENVIRONMENT "${wine_prefix}\\;WINEDEBUG=-all" SKIP
+    "--skip=env_cleared:wine needs WINEPREFIX and HOME, and without them sets up a new prefix in the user's home"
+    "--skip=reader_gone:wine ignores SIGPIPE for the programs it runs, so a vanished reader shows as a failed write, status 1")
 endif()
