@@ -14,63 +14,76 @@ FILE count_standard_output;
 
 namespace {
 
-// Once a write has failed the rest of the output is dropped: the bytes after
-// a gap are of no use to the reader, and the error stays for ferror to report.
-void put(FILE& stream, const char* bytes, unsigned n)
-{
-    for (unsigned i = 0; i < n; ++i) {
-        if (stream.used == sizeof stream.buffer)
-            fflush(&stream);
-        if (stream.failed)
-            return;
-        stream.buffer[stream.used++] = bytes[i];
-    }
-}
+constexpr long longest_item = 11;  // a number: a sign and the ten digits of a 32-bit int
 
-// Returns the number of characters written.
-unsigned put_decimal(FILE& stream, int value)
+// Writes value in decimal at out; returns the end of what it wrote.
+char* put_decimal(int value, char* out)
 {
-    char digits[11];  // a sign and the ten digits of a 32-bit int
-    unsigned start = sizeof digits;
     // Unsigned arithmetic, so that the most negative value has a magnitude.
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    unsigned magnitude = static_cast<unsigned>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    if (magnitude < 10) {  // most numbers people print
+        *out = static_cast<char>('0' + magnitude);
+        return out + 1;
+    }
+    char reversed[10];
+    char* digit = reversed;
     do {
-        digits[--start] = static_cast<char>('0' + magnitude % 10);
+        *digit++ = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0)
-        digits[--start] = '-';
-    put(stream, digits + start, sizeof digits - start);
-    return sizeof digits - start;
+    do
+        *out++ = *--digit;
+    while (digit != reversed);
+    return out;
 }
 
 }  // namespace
 
+// Formats straight into the stream's buffer, making room for the longest
+// item before each one. Once a write has failed the rest of the output is
+// dropped: bytes after a gap are of no use to the reader, and the error
+// stays for ferror to report.
 extern "C" int printf(const char* format, ...)
 {
     FILE& stream = count_standard_output;
+    if (stream.failed)
+        return -1;
     __builtin_va_list args;
     __builtin_va_start(args, format);
-    unsigned written = 0;
+    char* out = stream.buffer + stream.used;
+    char* counted_from = out;
+    long written = 0;
+    bool failed = false;
     for (const char* p = format; *p != '\0'; ++p) {
+        if (stream.buffer + sizeof stream.buffer - out < longest_item) {
+            written += out - counted_from;
+            stream.used = static_cast<unsigned>(out - stream.buffer);
+            failed = fflush(&stream) != 0;
+            out = counted_from = stream.buffer;
+            if (failed)
+                break;
+        }
         if (*p != '%') {
-            put(stream, p, 1);
-            ++written;
-        } else if (p[1] == '%') {
-            put(stream, ++p, 1);
-            ++written;
-        } else if (p[1] == 'd') {
-            ++p;
-            written += put_decimal(stream, __builtin_va_arg(args, int));
+            *out++ = *p;
+        } else if (*++p == 'd') {
+            out = put_decimal(__builtin_va_arg(args, int), out);
+        } else if (*p == '%') {
+            *out++ = '%';
         } else {
-            // A conversion this runtime does not provide: the output would be
-            // incomplete, so it counts as failed.
-            stream.failed = true;
+            failed = true;  // a conversion this runtime lacks: the output is incomplete
             break;
         }
     }
     __builtin_va_end(args);
-    return !stream.failed ? static_cast<int>(written) : -1;
+    written += out - counted_from;
+    stream.used = static_cast<unsigned>(out - stream.buffer);
+    if (failed)
+        stream.failed = true;
+    return failed ? -1 : static_cast<int>(written);
 }
 
 extern "C" int fflush(FILE* stream)

@@ -1,0 +1,11 @@
+# Linux on x86-64 without a C library: a static program on the project's own
+# runtime (runtime/), whose start-up is a few instructions.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_CXX_COMPILER g++)
+set(CMAKE_ASM_COMPILER gcc)
+
+# Nothing links without the runtime, so check the compiler without linking.
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+
+set(COUNT_RUNTIME linux)
