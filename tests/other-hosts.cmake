@@ -51,6 +51,10 @@ endfunction()
 
 count_other_host(dos clang++ ld.lld dosbox)
 if(dos_available)
+  # The same printf calls on the host's C library: the reference for the
+  # project's own runtime.
+  add_executable(format_table format_table.cpp)
+  target_link_libraries(format_table PRIVATE count_warnings)
   set(dos ${PROJECT_SOURCE_DIR}/build/dos)
   set(dos_test sh ${CMAKE_CURRENT_SOURCE_DIR}/dos/dos-test.sh)
   add_test(NAME dos.output COMMAND ${dos_test} 0 $<TARGET_FILE:count> ${dos}/COUNT.COM)
