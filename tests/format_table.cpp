@@ -11,6 +11,9 @@ int main()
     for (const int value : values)
         total += std::printf("%d|", value);
     total += std::printf("%d%%%d %% ", 100, -5);
+    // Enough output to fill a buffer several times over, mid-call included.
+    for (int i = -200; i < 200; ++i)
+        total += std::printf("<%d %d>", i * 7919, i);
     // What printf returned must agree too.
     std::printf("\n%d\n", total);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
