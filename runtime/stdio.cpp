@@ -57,14 +57,13 @@ extern "C" int printf(const char* format, ...)
     char* out = stream.buffer + stream.used;
     char* counted_from = out;
     long written = 0;
-    bool failed = false;
     for (const char* p = format; *p != '\0'; ++p) {
         if (stream.buffer + sizeof stream.buffer - out < longest_item) {
             written += out - counted_from;
             stream.used = static_cast<unsigned>(out - stream.buffer);
-            failed = fflush(&stream) != 0;
+            fflush(&stream);
             out = counted_from = stream.buffer;
-            if (failed)
+            if (stream.failed)
                 break;
         }
         if (*p != '%') {
@@ -74,16 +73,14 @@ extern "C" int printf(const char* format, ...)
         } else if (*p == '%') {
             *out++ = '%';
         } else {
-            failed = true;  // a conversion this runtime lacks: the output is incomplete
+            stream.failed = true;  // a conversion this runtime lacks: the output is incomplete
             break;
         }
     }
     __builtin_va_end(args);
     written += out - counted_from;
     stream.used = static_cast<unsigned>(out - stream.buffer);
-    if (failed)
-        stream.failed = true;
-    return failed ? -1 : static_cast<int>(written);
+    return stream.failed ? -1 : static_cast<int>(written);
 }
 
 extern "C" int fflush(FILE* stream)
