@@ -1,7 +1,7 @@
-# Linux on x86-64 without a C library: a static program on the project's own
-# runtime (runtime/), whose start-up is a few instructions.
+# Linux without a C library, on this machine's CPU: a static program on the
+# project's own runtime (runtime/), whose start-up is a few instructions.
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_SYSTEM_PROCESSOR ${CMAKE_HOST_SYSTEM_PROCESSOR})
 set(CMAKE_CXX_COMPILER g++)
 set(CMAKE_ASM_COMPILER gcc)
 

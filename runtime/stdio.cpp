@@ -93,6 +93,12 @@ extern "C" int fflush(FILE* stream)
     return written ? 0 : EOF;
 }
 
+extern "C" int fclose(FILE* stream)
+{
+    const bool flushed = fflush(stream) == 0;
+    return system_close() && flushed ? 0 : EOF;
+}
+
 extern "C" int ferror(FILE* stream)
 {
     return stream->failed;

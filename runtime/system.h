@@ -7,6 +7,9 @@
 // be written.
 bool system_write(const char* bytes, unsigned n);
 
+// Closes standard output; false when the system reports that output was lost.
+bool system_close();
+
 [[noreturn]] void system_exit(int status);
 
 // Writes out what standard output still holds, then ends the process.

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +8,11 @@ int main()
     for (std::int16_t a = 0; a <= 12; ++a)
         std::printf("%d ", a);
 
-    // A full disk or a closed descriptor shows only when the buffer is
-    // written out, so flush here, where the status can still report it.
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    // Output can be lost when the buffer is written out (a full disk, a
+    // closed descriptor) and, on some file systems, only when the file is
+    // closed, so both are checked here, where the status can still say so.
+    // An interrupted close has closed the descriptor all the same.
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const bool closed = std::fclose(stdout) == 0 || errno == EINTR;
+    return written && closed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,19 +1,28 @@
 // Runs the program under each condition in the table and checks the exact
 // bytes it writes and how it ends.
 //
-//   count_tests [gtest flags] [--skip=CASE:REASON...] [EMULATOR...] PROGRAM
-//   count_tests [gtest flags] [--skip=CASE:REASON...] @COMMAND_FILE
+//   count_tests [gtest flags] [OPTION...] [EMULATOR...] PROGRAM
+//   count_tests [gtest flags] [OPTION...] @COMMAND_FILE
 //
 // The rest of the arguments are the command that starts the program, given
 // directly or in a file with one argument a line, so that the same table
-// checks a native binary and one run through an emulator. --skip names a
-// case that the emulator cannot carry, and why; that case is reported as
-// skipped with the reason.
+// checks a native binary and one run through an emulator. Options:
+//   --skip=CASE:REASON  a case that the emulator cannot carry, and why; it
+//                       is reported as skipped with the reason
+//   --c-library-gives-up
+//                       the program's C library gives up on a write that
+//                       would block or was interrupted, as glibc does
+//   --strace=PATH       strace, which injects the faults of the Faults
+//                       table; without it they are skipped
 
 #include "process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -28,6 +37,14 @@ const std::string all_numbers = "0 1 2 3 4 5 6 7 8 9 10 11 12 ";
 
 std::vector<std::string> command;
 std::map<std::string, std::string> cannot_carry;  // case name to reason
+bool c_library_gives_up = false;
+std::string strace;
+
+struct Outcome {
+    int exit_status = 0;
+    int signal = 0;                     // when set, the program must be ended by it
+    std::string written = all_numbers;  // checked when standard output is readable
+};
 
 struct Case {
     const char* name;
@@ -38,10 +55,11 @@ struct Case {
     std::vector<std::string> extra_env{};
     std::vector<int> ignored_signals{};
     std::optional<rlim_t> file_size_limit{};
+    const char* inject = nullptr;  // a fault for strace to inject: its -e inject= rule
 
-    int exit_status = 0;
-    int signal = 0;  // when set, the program must be ended by it
-    std::string written = all_numbers;  // checked when standard output is readable
+    Outcome expected{};
+    // What a C library that gives up on a passing fault does instead.
+    const Outcome* if_c_library_gives_up = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -59,9 +77,14 @@ std::vector<std::string> large_environment()
     return env;
 }
 
+const Outcome nothing_written{.exit_status = 1, .written = ""};
+
 const Case cases[] = {
     {.name = "file"},
     {.name = "pipe", .out = Output::pipe},
+    // A parent that made the pipe non-blocking (node, some terminals and
+    // build tools do) and drains it slowly.
+    {.name = "full_nonblocking_pipe", .out = Output::full_nonblocking_pipe, .if_c_library_gives_up = &nothing_written},
     {.name = "stdin_closed", .in = Input::closed},
     {.name = "stdin_pipe_with_data", .out = Output::pipe, .in = Input::pipe_with_data},
     {.name = "option_like_args", .args = {"--help", "--version", "-n", "-", "--"}},
@@ -72,23 +95,51 @@ const Case cases[] = {
     {.name = "env_large", .extra_env = large_environment()},
     {.name = "env_locale_and_posix",
      .extra_env = {"LC_ALL=de_DE.UTF-8", "LANG=ar_EG.UTF-8", "POSIXLY_CORRECT=1", "COLUMNS=1"}},
-    {.name = "full_device", .out = Output::full_device, .exit_status = 1},
-    {.name = "stdout_closed", .out = Output::closed, .exit_status = 1},
-    {.name = "reader_gone", .out = Output::pipe_without_reader, .signal = SIGPIPE},
+    {.name = "full_device", .out = Output::full_device, .expected = {.exit_status = 1}},
+    {.name = "stdout_closed", .out = Output::closed, .expected = {.exit_status = 1}},
+    {.name = "reader_gone", .out = Output::pipe_without_reader, .expected = {.signal = SIGPIPE}},
     {.name = "reader_gone_sigpipe_ignored",
      .out = Output::pipe_without_reader,
      .ignored_signals = {SIGPIPE},
-     .exit_status = 1},
+     .expected = {.exit_status = 1}},
     // The first write is cut short and the next one fails: the bytes that
     // fit stay in order, and the loss still shows in the status.
     {.name = "file_size_limit",
      .ignored_signals = {SIGXFSZ},
      .file_size_limit = 10,
-     .exit_status = 1,
-     .written = all_numbers.substr(0, 10)},
+     .expected = {.exit_status = 1, .written = all_numbers.substr(0, 10)}},
 };
 
-class Table : public testing::TestWithParam<Case> {};
+// Faults injected into the program's system calls on its standard output.
+// A passing fault must cost nothing; a lasting one must show in the status.
+const Case faults[] = {
+    {.name = "write_interrupted_once", .inject = "write:error=EINTR:when=1", .if_c_library_gives_up = &nothing_written},
+    {.name = "write_would_block_once", .inject = "write:error=EAGAIN:when=1", .if_c_library_gives_up = &nothing_written},
+    // strace answers the first write itself, so its 10 bytes never arrive.
+    {.name = "write_short_once", .inject = "write:retval=10:when=1", .expected = {.written = all_numbers.substr(10)}},
+    {.name = "write_io_error", .inject = "write:error=EIO", .expected = nothing_written},
+    {.name = "write_no_space", .inject = "write:error=ENOSPC", .expected = nothing_written},
+    {.name = "write_over_quota", .inject = "write:error=EDQUOT", .expected = nothing_written},
+    {.name = "write_broken_pipe_sigpipe_ignored",
+     .ignored_signals = {SIGPIPE},
+     .inject = "write:error=EPIPE",
+     .expected = nothing_written},
+    // Some file systems (NFS, quotas) report a lost write only at the close.
+    {.name = "close_io_error", .inject = "close:error=EIO", .expected = {.exit_status = 1}},
+    {.name = "close_interrupted", .inject = "close:error=EINTR"},
+};
+
+// Every test must leave no child of the harness behind, running or not.
+class Harnessed : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child was left behind";
+        EXPECT_EQ(errno, ECHILD);
+    }
+};
+
+class Table : public Harnessed, public testing::WithParamInterface<Case> {};
 
 TEST_P(Table, Run)
 {
@@ -97,37 +148,60 @@ TEST_P(Table, Run)
         GTEST_SKIP() << skip->second;
     Launch launch{.out = c.out, .in = c.in, .ignored_signals = c.ignored_signals,
                   .file_size_limit = c.file_size_limit};
-    launch.argv = command;
+    if (c.inject) {
+        if (strace.empty())
+            GTEST_SKIP() << "strace not found";
+        // The fault is aimed at the output file alone, by its name. LeakSanitizer
+        // cannot work under ptrace, as strace uses it.
+        launch.out_path = testing::TempDir() + "count-" + std::to_string(getpid()) + "-" + c.name;
+        launch.argv = {strace, "-qq", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0",
+                       "-P", launch.out_path, "-e", std::string("inject=") + c.inject};
+    }
+    launch.argv.insert(launch.argv.end(), command.begin(), command.end());
     launch.argv.insert(launch.argv.end(), c.args.begin(), c.args.end());
     if (c.inherit_env)
         for (char** e = environ; *e; ++e)
             launch.env.emplace_back(*e);
     launch.env.insert(launch.env.end(), c.extra_env.begin(), c.extra_env.end());
+    const Outcome& expected = c_library_gives_up && c.if_c_library_gives_up ? *c.if_c_library_gives_up : c.expected;
 
     const Ending ending = run(launch);
 
     ASSERT_EQ(ending.start_error, "");
     ASSERT_FALSE(ending.timed_out) << describe(ending);
-    if (c.signal != 0) {
-        EXPECT_EQ(ending.signal, c.signal) << describe(ending);
+    if (expected.signal != 0) {
+        EXPECT_EQ(ending.signal, expected.signal) << describe(ending);
     } else {
-        EXPECT_EQ(ending.exit_status, c.exit_status) << describe(ending);
+        EXPECT_EQ(ending.exit_status, expected.exit_status) << describe(ending);
     }
-    if (c.out == Output::file || c.out == Output::pipe) {
-        EXPECT_EQ(ending.out, c.written);
+    if (c.out == Output::file || c.out == Output::pipe || c.out == Output::full_nonblocking_pipe) {
+        EXPECT_EQ(ending.out, expected.written);
     }
     EXPECT_EQ(ending.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Count, Table, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<Case>& test) { return test.param.name; });
+const auto case_name = [](const testing::TestParamInfo<Case>& test) { return test.param.name; };
+INSTANTIATE_TEST_SUITE_P(Count, Table, testing::ValuesIn(cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Faults, Table, testing::ValuesIn(faults), case_name);
 
-// The harness itself: a child that overstays is killed and reported, so no
+// The harness itself: a child that overstays is killed and reaped, so no
 // case can hang the suite.
-TEST(Harness, KillsAChildThatOverstays)
+TEST_F(Harnessed, KillsAChildThatOverstays)
 {
     const Ending ending = run({.argv = {"sleep", "30"}, .time_limit = std::chrono::milliseconds(100)});
     EXPECT_TRUE(ending.timed_out);
+}
+
+// A descriptor the harness itself inherited, without close-on-exec, must
+// not reach the program.
+TEST_F(Harnessed, PassesOnlyTheStandardStreams)
+{
+    const int inherited = open("/dev/null", O_RDONLY);
+    ASSERT_GE(inherited, 3);
+    const std::string path = "/proc/self/fd/" + std::to_string(inherited);
+    const Ending ending = run({.argv = {"sh", "-c", "test ! -e " + path}});
+    close(inherited);
+    EXPECT_EQ(ending.exit_status, 0) << path << " reached the child";
 }
 
 }  // namespace
@@ -140,6 +214,10 @@ int main(int argc, char** argv)
         if (arg.rfind("--skip=", 0) == 0) {
             const std::size_t colon = arg.find(':');
             cannot_carry[arg.substr(7, colon - 7)] = colon == std::string::npos ? "" : arg.substr(colon + 1);
+        } else if (arg == "--c-library-gives-up") {
+            c_library_gives_up = true;
+        } else if (arg.rfind("--strace=", 0) == 0) {
+            strace = arg.substr(9);
         } else if (arg.rfind('@', 0) == 0) {
             std::ifstream file(arg.substr(1));
             if (!file) {

@@ -1,6 +1,8 @@
 # Tests of the builds for other hosts. Each host's preset is built into
-# build/<preset>/ by a setup test; where a tool it needs is missing, a single
-# skipped test stands in for its tests and says what is missing.
+# hosts/<preset>/ of this build tree by a setup test; where a tool it needs
+# is missing, a single skipped test stands in for its tests and says what is
+# missing.
+set(count_hosts ${CMAKE_BINARY_DIR}/hosts)
 
 function(count_other_host preset)
   set(missing)
@@ -16,8 +18,9 @@ function(count_other_host preset)
     set(${preset}_available FALSE PARENT_SCOPE)
     return()
   endif()
-  add_test(NAME ${preset}.build COMMAND ${CMAKE_COMMAND} --workflow --preset ${preset}
-           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  add_test(NAME ${preset}.build
+    COMMAND ${CMAKE_COMMAND} -D PRESET=${preset} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D BUILD_DIR=${count_hosts}/${preset}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build-host.cmake)
   set_tests_properties(${preset}.build PROPERTIES FIXTURES_SETUP ${preset})
   set(${preset}_available TRUE PARENT_SCOPE)
 endfunction()
@@ -29,13 +32,17 @@ endfunction()
 
 # Runs the harness's table against the preset's program, started the way its
 # build says (count.command).
-#   count_table_on(PRESET [FIXTURE name] [ENVIRONMENT var=value] [SKIP --skip=CASE:REASON...])
-# FIXTURE replaces the preset's build as what the tests need; SKIP names the
-# cases that the emulator cannot carry.
+#   count_table_on(PRESET [FIXTURE name] [ENVIRONMENT var=value] [FILTER pattern] [ARGS arg...])
+# FIXTURE replaces the preset's build as what the tests need; FILTER the
+# tables to run (by default the main one); ARGS go to the harness, such as
+# the --skip of each case that the emulator cannot carry.
 function(count_table_on preset)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;ENVIRONMENT" "SKIP")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;ENVIRONMENT;FILTER" "ARGS")
   if(NOT arg_FIXTURE)
     set(arg_FIXTURE ${preset})
+  endif()
+  if(NOT arg_FILTER)
+    set(arg_FILTER "Count/*")
   endif()
   set(properties FIXTURES_REQUIRED ${arg_FIXTURE})
   if(arg_ENVIRONMENT)
@@ -43,8 +50,8 @@ function(count_table_on preset)
   endif()
   gtest_discover_tests(count_tests
     TEST_PREFIX ${preset}.
-    TEST_FILTER "Count/*"
-    EXTRA_ARGS ${arg_SKIP} @${PROJECT_SOURCE_DIR}/build/${preset}/count.command
+    TEST_FILTER ${arg_FILTER}
+    EXTRA_ARGS ${arg_ARGS} @${count_hosts}/${preset}/count.command
     NO_PRETTY_VALUES
     PROPERTIES ${properties})
 endfunction()
@@ -55,7 +62,7 @@ if(dos_available)
   # project's own runtime.
   add_executable(format_table format_table.cpp)
   target_link_libraries(format_table PRIVATE count_warnings)
-  set(dos ${PROJECT_SOURCE_DIR}/build/dos)
+  set(dos ${count_hosts}/dos)
   set(dos_test sh ${CMAKE_CURRENT_SOURCE_DIR}/dos/dos-test.sh)
   add_test(NAME dos.output COMMAND ${dos_test} 0 $<TARGET_FILE:count> ${dos}/COUNT.COM)
   add_test(NAME dos.stdout_closed COMMAND ${dos_test} 1 - ${dos}/tests/dos/NOSTDOUT.COM ${dos}/COUNT.COM)
@@ -63,21 +70,26 @@ if(dos_available)
   count_needs_build(dos dos.output dos.stdout_closed dos.format)
 endif()
 
-count_other_host(minimal)
+# The own runtime has a Linux back end for some CPUs only.
+if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/linux/${CMAKE_HOST_SYSTEM_PROCESSOR})
+  count_other_host(minimal)
+else()
+  count_skipped_test(minimal.tests "the runtime has no Linux back end for ${CMAKE_HOST_SYSTEM_PROCESSOR}")
+endif()
 if(minimal_available)
-  count_table_on(minimal)
-  count_one_write_test(minimal.one_write ${PROJECT_SOURCE_DIR}/build/minimal/count)
+  count_table_on(minimal FILTER "Count/*:Faults/*" ARGS ${count_strace})
+  count_one_write_test(minimal.one_write ${count_hosts}/minimal/count)
   count_needs_build(minimal minimal.one_write)
 endif()
 
 count_other_host(aarch64 aarch64-linux-gnu-g++ qemu-aarch64)
 if(aarch64_available)
-  count_table_on(aarch64)
+  count_table_on(aarch64 ARGS --c-library-gives-up)
 endif()
 
 count_other_host(s390x s390x-linux-gnu-g++ qemu-s390x)
 if(s390x_available)
-  count_table_on(s390x)
+  count_table_on(s390x ARGS --c-library-gives-up)
 endif()
 
 count_other_host(win64 x86_64-w64-mingw32-g++ wine64 wineserver)
@@ -88,7 +100,7 @@ if(win64_available)
   # nothing of a test's, and stop them at the end. The prefix lives in the
   # build folder, never in the user's home; WINEDEBUG=-all keeps wine's own
   # notes off the program's standard error.
-  set(wine_prefix WINEPREFIX=${PROJECT_SOURCE_DIR}/build/win64/wine)
+  set(wine_prefix WINEPREFIX=${count_hosts}/win64/wine)
   add_test(NAME win64.wine_start
     COMMAND sh -c "{ mkdir -p \"$WINEPREFIX\" && \"$0\" -p && \"$1\" wineboot; } </dev/null >/dev/null 2>&1"
             ${tool_path_wineserver} ${tool_path_wine64})
@@ -96,7 +108,7 @@ if(win64_available)
   set_tests_properties(win64.wine_start win64.wine_stop PROPERTIES ENVIRONMENT "${wine_prefix};WINEDEBUG=-all")
   set_tests_properties(win64.wine_start PROPERTIES FIXTURES_SETUP wine FIXTURES_REQUIRED win64 TIMEOUT 120)
   set_tests_properties(win64.wine_stop PROPERTIES FIXTURES_CLEANUP wine)
-  count_table_on(win64 FIXTURE wine ENVIRONMENT "${wine_prefix}\\;WINEDEBUG=-all" SKIP
+  count_table_on(win64 FIXTURE wine ENVIRONMENT "${wine_prefix}\\;WINEDEBUG=-all" ARGS
     "--skip=env_cleared:wine needs WINEPREFIX and HOME, and without them sets up a new prefix in the user's home"
     "--skip=reader_gone:wine ignores SIGPIPE for the programs it runs, so a vanished reader shows as a failed write, status 1")
 endif()

@@ -7,17 +7,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what)
+[[noreturn]] void fail(const std::string& what, int error = errno)
 {
-    throw std::runtime_error(what + ": " + std::strerror(errno));
+    throw std::runtime_error(what + ": " + std::strerror(error));
 }
 
 // Owns one descriptor, kept above 2 so that it can never be mistaken for
@@ -25,14 +28,16 @@ namespace {
 class Fd {
 public:
     Fd() = default;
-    explicit Fd(int fd)
+    // Takes fd, the result of the call named by what.
+    Fd(int fd, const char* what)
     {
         if (fd < 0)
-            fail("open");
+            fail(what);
         fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        const int error = errno;
         ::close(fd);
         if (fd_ < 0)
-            fail("fcntl");
+            fail("fcntl", error);
     }
     Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     Fd& operator=(Fd&& other) noexcept
@@ -53,6 +58,43 @@ private:
     int fd_ = -1;
 };
 
+// Kills and reaps the child unless it has been reaped, so that nothing
+// that fails between the fork and the end of the wait leaves it behind.
+class Child {
+public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { kill_and_reap(); }
+    pid_t get() const { return pid_; }
+
+    // The child's wait status once it has ended; empty while it runs.
+    std::optional<int> reap_if_ended()
+    {
+        int status = 0;
+        const pid_t reaped = waitpid(pid_, &status, WNOHANG);
+        if (reaped < 0 && errno != EINTR)
+            fail("waitpid");
+        if (reaped != pid_)
+            return std::nullopt;
+        pid_ = -1;
+        return status;
+    }
+
+    void kill_and_reap()
+    {
+        if (pid_ < 0)
+            return;
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_;
+};
+
 struct Pipe {
     Fd read, write;
 };
@@ -62,17 +104,27 @@ Pipe make_pipe()
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         fail("pipe2");
-    return {Fd(fds[0]), Fd(fds[1])};
+    return {Fd(fds[0], "pipe2"), Fd(fds[1], "pipe2")};
 }
 
 Fd temporary_file()
 {
     const char* dir = std::getenv("TMPDIR");
     std::string path = std::string(dir && *dir ? dir : "/tmp") + "/count-test-XXXXXX";
-    Fd fd(mkostemp(path.data(), O_CLOEXEC));
+    Fd fd(mkostemp(path.data(), O_CLOEXEC), "mkostemp");
     unlink(path.c_str());
     return fd;
 }
+
+// Removes the named output file however the run ends.
+struct Removed {
+    std::string path;
+    ~Removed()
+    {
+        if (!path.empty())
+            unlink(path.c_str());
+    }
+};
 
 std::string read_all(int fd)
 {
@@ -108,6 +160,22 @@ bool drain(int fd, std::string& bytes)
     }
 }
 
+// Writes into a non-blocking pipe until it is full; returns what it wrote.
+std::string fill(int fd)
+{
+    const std::string chunk(4096, 'x');
+    std::string written;
+    for (;;) {
+        const ssize_t n = write(fd, chunk.data(), chunk.size());
+        if (n > 0)
+            written.append(chunk, 0, static_cast<std::size_t>(n));
+        else if (errno == EAGAIN)
+            return written;
+        else if (errno != EINTR)
+            fail("write");
+    }
+}
+
 std::string find_in_path(const std::string& name)
 {
     if (name.find('/') != std::string::npos)
@@ -124,6 +192,17 @@ std::string find_in_path(const std::string& name)
             return name;
         start = end + 1;
     }
+}
+
+// The highest descriptor open in this process: none above it can reach a
+// child.
+int highest_descriptor()
+{
+    int highest = 2;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error))
+        highest = std::max(highest, std::stoi(entry.path().filename()));
+    return error ? static_cast<int>(sysconf(_SC_OPEN_MAX)) - 1 : highest;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings)
@@ -153,25 +232,40 @@ Ending run(const Launch& launch)
 
     Fd err = temporary_file();
     Fd in, out;
+    Removed named_output;
     Pipe out_pipe, in_pipe;
+    std::string prefilled;
     switch (launch.out) {
-    case Output::file: out = temporary_file(); break;
-    case Output::full_device: out = Fd(open("/dev/full", O_WRONLY)); break;
+    case Output::file:
+        if (launch.out_path.empty()) {
+            out = temporary_file();
+        } else {
+            out = Fd(open(launch.out_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600), "open");
+            named_output.path = launch.out_path;
+        }
+        break;
+    case Output::full_device: out = Fd(open("/dev/full", O_WRONLY), "open"); break;
     case Output::closed: break;
     case Output::pipe:
+    case Output::full_nonblocking_pipe:
     case Output::pipe_without_reader:
         out_pipe = make_pipe();
-        if (launch.out == Output::pipe_without_reader)
+        if (launch.out == Output::pipe_without_reader) {
             out_pipe.read.close();
-        else if (fcntl(out_pipe.read.get(), F_SETFL, O_NONBLOCK) != 0)
+            break;
+        }
+        if (fcntl(out_pipe.read.get(), F_SETFL, O_NONBLOCK) != 0)
             fail("fcntl");
+        if (launch.out == Output::full_nonblocking_pipe) {
+            if (fcntl(out_pipe.write.get(), F_SETFL, O_NONBLOCK) != 0)
+                fail("fcntl");
+            prefilled = fill(out_pipe.write.get());
+        }
         break;
     }
-    const int child_out = launch.out == Output::file || launch.out == Output::full_device
-                              ? out.get()
-                              : out_pipe.write.get();
+    const int child_out = out.get() >= 0 ? out.get() : out_pipe.write.get();
     switch (launch.in) {
-    case Input::null_device: in = Fd(open("/dev/null", O_RDONLY)); break;
+    case Input::null_device: in = Fd(open("/dev/null", O_RDONLY), "open"); break;
     case Input::closed: break;
     case Input::pipe_with_data:
         in_pipe = make_pipe();
@@ -186,7 +280,8 @@ Ending run(const Launch& launch)
     // closes it unwritten.
     Pipe exec_report = make_pipe();
 
-    pid_t pid = fork();
+    const int inheritable = highest_descriptor();
+    const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
     if (pid == 0) {
@@ -211,8 +306,11 @@ Ending run(const Launch& launch)
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        // Descriptors this process inherited must not reach the child either.
-        close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        // Descriptors this process inherited must not reach the child
+        // either; kernels before 5.11 need them marked one by one.
+        if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+            for (int fd = 3; fd <= inheritable; ++fd)
+                fcntl(fd, F_SETFD, FD_CLOEXEC);
         if (launch.file_size_limit) {
             const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
             setrlimit(RLIMIT_FSIZE, &limit);
@@ -222,52 +320,57 @@ Ending run(const Launch& launch)
         (void)!write(exec_report.write.get(), &error, sizeof error);
         _exit(127);
     }
+    Child child(pid);
 
     // The child holds its own copies; keep none of the write ends, or a
     // reader here would never see the end of the child's output.
     exec_report.write.close();
     out_pipe.write.close();
-    // Waiting on a pidfd lets one poll cover both the child's end and its output.
-    Fd child(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    // A pidfd lets one poll wait for both the child's end and its output.
+    // Kernels before 5.3, and some sandboxes, have none.
+    const long pidfd = syscall(SYS_pidfd_open, pid, 0);
+    const Fd child_ended = pidfd >= 0 ? Fd(static_cast<int>(pidfd), "pidfd_open") : Fd();
 
     int exec_error = 0;
     if (read(exec_report.read.get(), &exec_error, sizeof exec_error) == sizeof exec_error)
         ending.start_error = program + ": " + std::strerror(exec_error);
 
+    // Let the program find the pipe full before its reader catches up.
+    if (launch.out == Output::full_nonblocking_pipe)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
     const auto deadline = std::chrono::steady_clock::now() + launch.time_limit;
-    bool reading = launch.out == Output::pipe;
-    for (;;) {
-        pollfd fds[2] = {{child.get(), POLLIN, 0}, {out_pipe.read.get(), POLLIN, 0}};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+    bool reading = launch.out == Output::pipe || launch.out == Output::full_nonblocking_pipe;
+    std::optional<int> status;
+    while (!(status = child.reap_if_ended())) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             ending.timed_out = true;
-            kill(pid, SIGKILL);
+            child.kill_and_reap();
             break;
         }
-        if (poll(fds, reading ? 2 : 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+        // Without a pidfd nothing here wakes when the child ends, so look
+        // again every few milliseconds.
+        if (child_ended.get() < 0)
+            left = std::min(left, std::chrono::milliseconds(5));
+        pollfd fds[2] = {{child_ended.get(), POLLIN, 0}, {reading ? out_pipe.read.get() : -1, POLLIN, 0}};
+        if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)
             fail("poll");
-        if (reading && fds[1].revents != 0)
+        if (fds[1].revents != 0)
             reading = drain(out_pipe.read.get(), ending.out);
-        if (fds[0].revents != 0)
-            break;
     }
-
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            fail("waitpid");
-    if (!ending.timed_out) {
-        if (WIFEXITED(status))
-            ending.exit_status = WEXITSTATUS(status);
-        if (WIFSIGNALED(status))
-            ending.signal = WTERMSIG(status);
-    }
+    if (status && WIFEXITED(*status))
+        ending.exit_status = WEXITSTATUS(*status);
+    if (status && WIFSIGNALED(*status))
+        ending.signal = WTERMSIG(*status);
 
     // Whatever the child wrote before it ended is already in the pipe; a
     // helper it left behind may hold the pipe open, so read only what is there.
     if (reading)
         drain(out_pipe.read.get(), ending.out);
+    if (ending.out.compare(0, prefilled.size(), prefilled) == 0)
+        ending.out.erase(0, prefilled.size());
     if (launch.out == Output::file)
         ending.out = read_all(out.get());
     ending.err = read_all(err.get());

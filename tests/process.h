@@ -9,13 +9,21 @@
 #include <string>
 #include <vector>
 
-enum class Output { file, pipe, full_device, closed, pipe_without_reader };
+enum class Output {
+    file,
+    pipe,
+    full_nonblocking_pipe,  // non-blocking on the program's side, full when it starts, then drained
+    full_device,
+    closed,
+    pipe_without_reader,
+};
 enum class Input { null_device, closed, pipe_with_data };
 
 struct Launch {
     std::vector<std::string> argv{};  // argv[0] is looked up in PATH when it has no slash
     std::vector<std::string> env{};   // NAME=value, exactly the child's environment
     Output out = Output::file;
+    std::string out_path{};  // for Output::file: made for the run and removed after it; unnamed when empty
     Input in = Input::null_device;
     std::vector<int> ignored_signals{};  // every other signal is at its default
     std::optional<rlim_t> file_size_limit{};
@@ -31,6 +39,8 @@ struct Ending {
     std::string err;                 // bytes on standard error
 };
 
+// Throws std::runtime_error, naming the cause, when the harness itself
+// fails; the child is killed and reaped first.
 Ending run(const Launch& launch);
 
 std::string describe(const Ending& ending);

@@ -1,20 +1,31 @@
-// Linux system calls on x86-64, made directly: there is no C library.
+// Linux system calls, made directly: there is no C library. How a call is
+// made on each CPU is in <cpu>/call.h.
 #include "../system.h"
+
+#include "call.h"
 
 namespace {
 
-constexpr long sys_write = 1;
-constexpr long sys_exit_group = 231;
+// Error numbers, the same on every CPU that this back end serves.
 constexpr long eintr = 4;
+constexpr long eagain = 11;
 
-long system_call(long number, long a, long b = 0, long c = 0)
+constexpr short pollout = 4;
+
+// Waits until standard output can take more: a non-blocking pipe that is
+// full now empties as its reader catches up.
+bool wait_until_writable()
 {
-    long result;
-    asm volatile("syscall"
-                 : "=a"(result)
-                 : "a"(number), "D"(a), "S"(b), "d"(c)
-                 : "rcx", "r11", "memory");
-    return result;
+    struct {
+        int fd;
+        short events;
+        short revents;
+    } out{1, pollout, 0};
+    long ready;
+    do
+        ready = call::make(call::ppoll, reinterpret_cast<long>(&out), 1);
+    while (ready == -eintr);
+    return ready > 0;
 }
 
 }  // namespace
@@ -22,9 +33,14 @@ long system_call(long number, long a, long b = 0, long c = 0)
 bool system_write(const char* bytes, unsigned n)
 {
     while (n > 0) {
-        const long written = system_call(sys_write, 1, reinterpret_cast<long>(bytes), n);
+        const long written = call::make(call::write, 1, reinterpret_cast<long>(bytes), n);
         if (written == -eintr)
             continue;
+        if (written == -eagain) {
+            if (!wait_until_writable())
+                return false;
+            continue;
+        }
         // An error, or a device that takes nothing: either way the bytes are lost.
         if (written <= 0)
             return false;
@@ -35,8 +51,15 @@ bool system_write(const char* bytes, unsigned n)
     return true;
 }
 
+bool system_close()
+{
+    // Linux releases the descriptor even when the close is interrupted.
+    const long result = call::make(call::close, 1);
+    return result == 0 || result == -eintr;
+}
+
 void system_exit(int status)
 {
-    system_call(sys_exit_group, status);
+    call::make(call::exit_group, status);
     __builtin_unreachable();
 }

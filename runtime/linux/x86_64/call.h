@@ -1,0 +1,23 @@
+// How a Linux system call is made on x86-64, and the numbers of those the
+// runtime makes.
+#pragma once
+
+namespace call {
+
+constexpr long write = 1;
+constexpr long close = 3;
+constexpr long ppoll = 271;
+constexpr long exit_group = 231;
+
+inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
+{
+    long result;
+    register long r10 asm("r10") = d;
+    asm volatile("syscall"
+                 : "=a"(result)
+                 : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10)
+                 : "rcx", "r11", "memory");
+    return result;
+}
+
+}  // namespace call
