@@ -4,17 +4,13 @@
 
 #include "system.h"
 
-struct FILE {
-    char buffer[512];
-    unsigned used;
-    bool failed;
-};
-
-FILE count_standard_output;
-
 namespace {
 
+char buffer[512];
+
 constexpr long longest_item = 11;  // a number: a sign and the ten digits of a 32-bit int
+// An item starts only where the longest one still fits.
+char* const last_start = buffer + sizeof buffer - longest_item;
 
 // Writes value in decimal at out; returns the end of what it wrote.
 char* put_decimal(int value, char* out)
@@ -43,6 +39,16 @@ char* put_decimal(int value, char* out)
 
 }  // namespace
 
+struct FILE {
+    char* next;  // where the next byte goes in buffer
+    bool failed;
+};
+
+// Initialised, so the stream is data and not zeroed memory: the loader then
+// touches its page once, where a first read and a first write of zeroed
+// memory would each cost a page fault.
+FILE count_standard_output = {buffer, false};
+
 // Formats straight into the stream's buffer, making room for the longest
 // item before each one. Once a write has failed the rest of the output is
 // dropped: bytes after a gap are of no use to the reader, and the error
@@ -54,15 +60,15 @@ extern "C" int printf(const char* format, ...)
         return -1;
     __builtin_va_list args;
     __builtin_va_start(args, format);
-    char* out = stream.buffer + stream.used;
+    char* out = stream.next;
     char* counted_from = out;
     long written = 0;
     for (const char* p = format; *p != '\0'; ++p) {
-        if (stream.buffer + sizeof stream.buffer - out < longest_item) {
+        if (out > last_start) {
             written += out - counted_from;
-            stream.used = static_cast<unsigned>(out - stream.buffer);
+            stream.next = out;
             fflush(&stream);
-            out = counted_from = stream.buffer;
+            out = counted_from = buffer;
             if (stream.failed)
                 break;
         }
@@ -79,17 +85,18 @@ extern "C" int printf(const char* format, ...)
     }
     __builtin_va_end(args);
     written += out - counted_from;
-    stream.used = static_cast<unsigned>(out - stream.buffer);
+    stream.next = out;
     return stream.failed ? -1 : static_cast<int>(written);
 }
 
 extern "C" int fflush(FILE* stream)
 {
     // An empty write is not harmless everywhere: DOS truncates the file.
-    const bool written = stream->failed || stream->used == 0 || system_write(stream->buffer, stream->used);
+    const auto used = static_cast<unsigned>(stream->next - buffer);
+    const bool written = stream->failed || used == 0 || system_write(buffer, used);
     if (!written)
         stream->failed = true;
-    stream->used = 0;
+    stream->next = buffer;
     return written ? 0 : EOF;
 }
 

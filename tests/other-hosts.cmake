@@ -79,7 +79,12 @@ endif()
 if(minimal_available)
   count_table_on(minimal FILTER "Count/*:Faults/*" ARGS ${count_strace})
   count_one_write_test(minimal.one_write ${count_hosts}/minimal/count)
-  count_needs_build(minimal minimal.one_write)
+  # Its layout is the linker's, told to save pages: none may be both
+  # writable and executable, the stack included.
+  add_test(NAME minimal.write_xor_execute
+    COMMAND sh -c "segments=$(readelf -lW \"$0\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
+            ${count_hosts}/minimal/count)
+  count_needs_build(minimal minimal.one_write minimal.write_xor_execute)
 endif()
 
 count_other_host(aarch64 aarch64-linux-gnu-g++ qemu-aarch64)
