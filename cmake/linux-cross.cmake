@@ -1,8 +1,13 @@
-# Linux on another CPU, with Debian's cross compiler for COUNT_TRIPLE, run
-# on this machine under qemu-user. Included by the toolchain file of each
-# such CPU.
+# Linux on another CPU, with Debian's cross compiler for COUNT_TRIPLE, run on
+# this machine under qemu-user's COUNT_QEMU (qemu-aarch64 for aarch64, say).
+# Each preset for such a CPU sets the two.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_TRIPLE COUNT_QEMU)
+string(REGEX REPLACE "-.*" "" cpu "${COUNT_TRIPLE}")
+
 set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${cpu})
 set(CMAKE_CXX_COMPILER ${COUNT_TRIPLE}-g++)
+set(CMAKE_ASM_COMPILER ${COUNT_TRIPLE}-gcc)
 set(CMAKE_FIND_ROOT_PATH /usr/${COUNT_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -10,7 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Static, so that qemu-user needs no path to the target's libraries.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-find_program(COUNT_QEMU qemu-${CMAKE_SYSTEM_PROCESSOR})
-if(COUNT_QEMU)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNT_QEMU})
+find_program(COUNT_QEMU_PROGRAM qemu-${COUNT_QEMU})
+if(COUNT_QEMU_PROGRAM)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNT_QEMU_PROGRAM})
 endif()

@@ -4,12 +4,20 @@
 # missing.
 set(count_hosts ${CMAKE_BINARY_DIR}/hosts)
 
+# count_other_host(PRESET TOOL... [FILES path...]): the programs and files
+# that building and running the preset needs.
 function(count_other_host preset)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES")
   set(missing)
-  foreach(tool IN LISTS ARGN)
+  foreach(tool IN LISTS arg_UNPARSED_ARGUMENTS)
     find_program(tool_path_${tool} ${tool} PATHS /usr/lib/wine)  # Debian keeps wine64 there
     if(NOT tool_path_${tool})
       list(APPEND missing ${tool})
+    endif()
+  endforeach()
+  foreach(file IN LISTS arg_FILES)
+    if(NOT EXISTS ${file})
+      list(APPEND missing ${file})
     endif()
   endforeach()
   if(missing)
@@ -87,14 +95,36 @@ if(minimal_available)
   count_needs_build(minimal minimal.one_write minimal.write_xor_execute)
 endif()
 
-count_other_host(aarch64 aarch64-linux-gnu-g++ qemu-aarch64)
-if(aarch64_available)
-  count_table_on(aarch64 ARGS --c-library-gives-up)
+count_other_host(minimal-aarch64 aarch64-linux-gnu-g++ aarch64-linux-gnu-gcc qemu-aarch64)
+if(minimal-aarch64_available)
+  count_table_on(minimal-aarch64)
+  count_one_write_test(minimal-aarch64.one_write ${tool_path_qemu-aarch64} ${count_hosts}/minimal-aarch64/count)
+  count_needs_build(minimal-aarch64 minimal-aarch64.one_write)
 endif()
 
-count_other_host(s390x s390x-linux-gnu-g++ qemu-s390x)
-if(s390x_available)
-  count_table_on(s390x ARGS --c-library-gives-up)
+# Linux on other CPUs: every preset that inherits linux-cross, read from the
+# presets themselves, so that they are the one list of these hosts.
+file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+string(JSON last LENGTH "${presets}" configurePresets)
+math(EXPR last "${last} - 1")
+foreach(i RANGE ${last})
+  string(JSON inherits ERROR_VARIABLE no_parent GET "${presets}" configurePresets ${i} inherits)
+  if(inherits STREQUAL "linux-cross")
+    string(JSON preset GET "${presets}" configurePresets ${i} name)
+    string(JSON triple GET "${presets}" configurePresets ${i} cacheVariables COUNT_TRIPLE)
+    string(JSON qemu GET "${presets}" configurePresets ${i} cacheVariables COUNT_QEMU)
+    count_other_host(${preset} ${triple}-g++ qemu-${qemu})
+    if(${preset}_available)
+      count_table_on(${preset} ARGS --c-library-gives-up)
+    endif()
+  endif()
+endforeach()
+
+count_other_host(wasi clang++ wasm-ld node FILES /usr/lib/wasm32-wasi/libc.a /usr/lib/wasm32-wasi/libc++.a)
+if(wasi_available)
+  count_table_on(wasi ARGS --c-library-gives-up
+    "--skip=stdout_closed:node opens /dev/null on a closed descriptor 0, 1 or 2 before the module runs, so the module finds a working standard output"
+    "--skip=reader_gone:node ignores SIGPIPE, so a vanished reader shows as a failed write, status 1")
 endif()
 
 count_other_host(win64 x86_64-w64-mingw32-g++ wine64 wineserver)

@@ -1,0 +1,16 @@
+# WebAssembly for WASI (preview 1): built by clang on Debian's wasi-libc and
+# libc++ for wasm32, run on this machine by node through wasi-run.mjs.
+set(CMAKE_SYSTEM_NAME WASI)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})  # for Platform/WASI.cmake
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_SYSROOT /usr)
+# This libc++ is built without exceptions, which WASI preview 1 lacks.
+set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+
+find_program(COUNT_NODE node)
+if(COUNT_NODE)
+  # node warns on standard error that its WASI is experimental.
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNT_NODE} --no-warnings ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
+endif()

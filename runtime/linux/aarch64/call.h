@@ -1,0 +1,23 @@
+// How a Linux system call is made on aarch64, and the numbers of those the
+// runtime makes.
+#pragma once
+
+namespace call {
+
+constexpr long write = 64;
+constexpr long close = 57;
+constexpr long ppoll = 73;
+constexpr long exit_group = 94;
+
+inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
+{
+    register long x8 asm("x8") = number;
+    register long x0 asm("x0") = a;
+    register long x1 asm("x1") = b;
+    register long x2 asm("x2") = c;
+    register long x3 asm("x3") = d;
+    asm volatile("svc #0" : "+r"(x0) : "r"(x8), "r"(x1), "r"(x2), "r"(x3) : "memory");
+    return x0;
+}
+
+}  // namespace call
