@@ -4,9 +4,10 @@
 # missing.
 set(count_hosts ${CMAKE_BINARY_DIR}/hosts)
 
-# count_other_host(PRESET TOOL... [FILES path...]): the programs and files
-# that building and running the preset needs.
-function(count_other_host preset)
+# count_available(NAME TOOL... [FILES path...]): sets NAME_available when
+# this machine has the programs and files named, and otherwise stands in a
+# skipped test, NAME.tests, for the tests that need them.
+function(count_available name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES")
   set(missing)
   foreach(tool IN LISTS arg_UNPARSED_ARGUMENTS)
@@ -22,15 +23,25 @@ function(count_other_host preset)
   endforeach()
   if(missing)
     list(JOIN missing ", " missing)
-    count_skipped_test(${preset}.tests "not found: ${missing}")
-    set(${preset}_available FALSE PARENT_SCOPE)
+    count_skipped_test(${name}.tests "not found: ${missing}")
+    set(${name}_available FALSE PARENT_SCOPE)
+  else()
+    set(${name}_available TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# count_other_host(PRESET TOOL... [FILES path...]): what building and running
+# the preset needs; where all is there, a setup test builds it.
+function(count_other_host preset)
+  count_available(${preset} ${ARGN})
+  set(${preset}_available ${${preset}_available} PARENT_SCOPE)
+  if(NOT ${preset}_available)
     return()
   endif()
   add_test(NAME ${preset}.build
     COMMAND ${CMAKE_COMMAND} -D PRESET=${preset} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D BUILD_DIR=${count_hosts}/${preset}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build-host.cmake)
   set_tests_properties(${preset}.build PROPERTIES FIXTURES_SETUP ${preset})
-  set(${preset}_available TRUE PARENT_SCOPE)
 endfunction()
 
 # Marks the tests named as needing the build of preset.
@@ -64,18 +75,9 @@ function(count_table_on preset)
     PROPERTIES ${properties})
 endfunction()
 
-count_other_host(dos clang++ ld.lld dosbox)
+count_other_host(dos clang++ ld.lld)
 if(dos_available)
-  # The same printf calls on the host's C library: the reference for the
-  # project's own runtime.
-  add_executable(format_table format_table.cpp)
-  target_link_libraries(format_table PRIVATE count_warnings)
-  set(dos ${count_hosts}/dos)
-  set(dos_test sh ${CMAKE_CURRENT_SOURCE_DIR}/dos/dos-test.sh)
-  add_test(NAME dos.output COMMAND ${dos_test} 0 $<TARGET_FILE:count> ${dos}/COUNT.COM)
-  add_test(NAME dos.stdout_closed COMMAND ${dos_test} 1 - ${dos}/tests/dos/NOSTDOUT.COM ${dos}/COUNT.COM)
-  add_test(NAME dos.format COMMAND ${dos_test} 0 $<TARGET_FILE:format_table> ${dos}/tests/dos/FMTTEST.COM)
-  count_needs_build(dos dos.output dos.stdout_closed dos.format)
+  include(dos/dos-tests.cmake)
 endif()
 
 # The own runtime has a Linux back end for some CPUs only.

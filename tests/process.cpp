@@ -14,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -335,26 +334,30 @@ Ending run(const Launch& launch)
     if (read(exec_report.read.get(), &exec_error, sizeof exec_error) == sizeof exec_error)
         ending.start_error = program + ": " + std::strerror(exec_error);
 
-    // Let the program find the pipe full before its reader catches up.
-    if (launch.out == Output::full_nonblocking_pipe)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-
-    const auto deadline = std::chrono::steady_clock::now() + launch.time_limit;
+    using std::chrono::milliseconds;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + launch.time_limit;
+    // A full pipe's reader holds back for long enough that even a program
+    // started by a slow emulator finds the pipe full, unless it ends first.
+    const auto drain_from = start + milliseconds(launch.out == Output::full_nonblocking_pipe ? 2'000 : 0);
     bool reading = launch.out == Output::pipe || launch.out == Output::full_nonblocking_pipe;
     std::optional<int> status;
     while (!(status = child.reap_if_ended())) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto now = std::chrono::steady_clock::now();
+        auto left = std::chrono::duration_cast<milliseconds>(deadline - now);
         if (left.count() <= 0) {
             ending.timed_out = true;
             child.kill_and_reap();
             break;
         }
+        const bool draining = reading && now >= drain_from;
+        if (reading && !draining)
+            left = std::min(left, std::chrono::duration_cast<milliseconds>(drain_from - now) + milliseconds(1));
         // Without a pidfd nothing here wakes when the child ends, so look
         // again every few milliseconds.
         if (child_ended.get() < 0)
-            left = std::min(left, std::chrono::milliseconds(5));
-        pollfd fds[2] = {{child_ended.get(), POLLIN, 0}, {reading ? out_pipe.read.get() : -1, POLLIN, 0}};
+            left = std::min(left, milliseconds(5));
+        pollfd fds[2] = {{child_ended.get(), POLLIN, 0}, {draining ? out_pipe.read.get() : -1, POLLIN, 0}};
         if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)
             fail("poll");
         if (fds[1].revents != 0)

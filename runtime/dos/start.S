@@ -5,6 +5,31 @@
     .section .text.start, "ax"
     .globl _start
 _start:
+    // The compiled code needs a 386. Tell one from older CPUs with 8086
+    // instructions only: FLAGS bits 12-15 are always set on an 8086 or 186,
+    // always clear on a 286 in real mode, and bits 12-14 can be set on a 386.
+    pushf
+    pop %ax
+    mov %ax, %cx                // to restore
+    and $0x0FFF, %ax
+    push %ax
+    popf
+    pushf
+    pop %ax
+    and $0xF000, %ax
+    cmp $0xF000, %ax
+    je too_old
+    mov %cx, %ax
+    or $0x7000, %ax
+    push %ax
+    popf
+    pushf
+    pop %ax
+    push %cx
+    popf
+    test $0x7000, %ax
+    jz too_old
+
     cld                         // the compiled code assumes it
     movzwl %sp, %esp            // it also addresses with 32 bits: clear the top half
     andl $-4, %esp
@@ -16,3 +41,16 @@ _start:
     calll main                  // the compiled code calls and returns with 32 bits
     pushl %eax
     calll count_exit
+
+too_old:
+    mov $0x4000, %ax            // write the reason to standard error, handle 2
+    mov $2, %bx
+    mov $too_old_end - too_old_message, %cx
+    mov $too_old_message, %dx
+    int $0x21
+    mov $0x4C01, %ax            // and end with ERRORLEVEL 1
+    int $0x21
+
+too_old_message:
+    .ascii "count: needs an 80386 or later processor\r\n"
+too_old_end:

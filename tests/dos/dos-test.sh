@@ -1,74 +1,120 @@
 #!/bin/sh
-# dos-test.sh STATUS REFERENCE PROGRAM.COM [FILE...]
+# dos-test.sh EMULATOR CASE
 #
-# Runs PROGRAM.COM under DOSBox, headless, with its standard output
-# redirected to a file, and passes when its ERRORLEVEL is STATUS and, unless
-# REFERENCE is -, its output is byte for byte what the host program
-# REFERENCE writes. FILEs are put beside PROGRAM.COM on drive C:.
+# Runs one case of the DOS tests on one DOS and checks the ERRORLEVEL and
+# the files it leaves. EMULATOR is dosbox (DOSBox), dosbox-x:CPU (DOSBox-X,
+# with that cputype) or freedos:CPU (the FreeDOS kernel under qemu, with
+# that -cpu). The environment names what the cases need:
+#   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/dos/*.COM
+#   REFERENCE_COUNT   the host's count, whose bytes COUNT.COM must match
+#   REFERENCE_FORMAT  the host's format_table, for FMTTEST.COM
+#   FREEDOS_IMAGE     the FreeDOS boot floppy, for freedos
+#   NODE              node, for dosbox-x
 set -eu
 
-[ $# -ge 3 ] || { echo "usage: $0 STATUS REFERENCE PROGRAM.COM [FILE...]" >&2; exit 2; }
-status=$1 reference=$2 program=$3
-shift 3
+[ $# = 2 ] || { echo "usage: $0 EMULATOR CASE" >&2; exit 2; }
+emulator=$1 case=$2
+here=$(dirname "$0")
+export MTOOLS_SKIP_CHECK=1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/c" "$work/home"
-cp "$program" "$@" "$work/c/"
-name=$(basename "$program")
+mkdir "$work/c"
+cp "$DOS_BUILD/COUNT.COM" "$DOS_BUILD"/tests/dos/*.COM "$work/c/"
 
-# DOSBox's own exit status is always 0, so the ERRORLEVEL comes back in a
-# file. Redirections on an IF line apply even when its test is false, hence
-# the jumps.
-printf '%s\r\n' '@ECHO OFF' "$name > OUT.TXT" \
-    'IF ERRORLEVEL 2 GOTO MANY' 'IF ERRORLEVEL 1 GOTO ONE' \
-    'ECHO 0 > RC.TXT' 'GOTO END' \
+# A full 1.44 MB floppy in B.IMG whose one file, FILL.TXT, has $1 bytes of
+# room left in its last cluster, and no free cluster: a DOS write to it
+# gets only those bytes.
+full_floppy() {
+    mkfs.fat -C "$work/B.IMG" 1440 > /dev/null
+    head -c $((512 - $1)) /dev/zero | tr '\0' x > "$work/fill"
+    mcopy -i "$work/B.IMG" "$work/fill" ::FILL.TXT
+    free=$(mdir -i "$work/B.IMG" :: | sed -n 's/ *\([0-9 ]*\) bytes free/\1/p' | tr -d ' ')
+    head -c "$free" /dev/zero > "$work/pad"
+    mcopy -i "$work/B.IMG" "$work/pad" ::PAD.BIN
+}
+
+numbers() { "$REFERENCE_COUNT"; }
+
+# Each case: the command DOS runs, the ERRORLEVEL it must end with, and the
+# files to check, as NAME=EXPECTED pairs (b:NAME for a file on the floppy),
+# with the expected bytes in files of $work.
+case $case in
+output)
+    run='COUNT.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
+    numbers > "$work/numbers" ;;
+stdout_closed)
+    run='NOSTDOUT.COM' status=1 check= ;;
+format)
+    run='FMTTEST.COM > OUT.TXT' status=0 check='OUT.TXT=format'
+    "$REFERENCE_FORMAT" > "$work/format" ;;
+old_cpu)
+    # The refusal goes to standard error alone, and nothing to standard output.
+    run='ERRFILE.COM > OUT.TXT' status=1 check='OUT.TXT=empty ERR.TXT=refusal'
+    : > "$work/empty"
+    printf 'count: needs an 80386 or later processor\r\n' > "$work/refusal" ;;
+pipe)
+    # The command interpreter makes the pipe; ERRORLEVEL is the reader's.
+    run='COUNT.COM | READER.COM' status=0 check='PIPE.TXT=numbers'
+    numbers > "$work/numbers" ;;
+full_disk_append)
+    run='COUNT.COM >> B:\FILL.TXT' status=1 check='b:FILL.TXT=filled'
+    full_floppy 12
+    { cat "$work/fill"; numbers | head -c 12; } > "$work/filled" ;;
+room_on_disk_append)
+    run='COUNT.COM >> B:\FILL.TXT' status=0 check='b:FILL.TXT=filled'
+    full_floppy 32
+    { cat "$work/fill"; numbers; } > "$work/filled" ;;
+full_disk_new)
+    run='COUNT.COM > B:\NEW.TXT' status=1 check='b:NEW.TXT=empty'
+    full_floppy 0
+    : > "$work/empty" ;;
+*)
+    echo "$0: no case $case" >&2
+    exit 2 ;;
+esac
+
+# The ERRORLEVEL comes back in RC.TXT; DONE.TXT, written last, says that the
+# batch finished. Redirections on an IF line apply even when its test is
+# false, hence the jumps.
+printf '%s\r\n' '@ECHO OFF' 'PRESET.COM' "$run" \
+    'IF ERRORLEVEL 100 GOTO OTHER' 'IF ERRORLEVEL 99 GOTO NOTRUN' 'IF ERRORLEVEL 2 GOTO OTHER' \
+    'IF ERRORLEVEL 1 GOTO ONE' 'ECHO 0 > RC.TXT' 'GOTO END' \
     ':ONE' 'ECHO 1 > RC.TXT' 'GOTO END' \
-    ':MANY' 'ECHO 2 or more > RC.TXT' \
-    ':END' > "$work/c/RUN.BAT"
+    ':NOTRUN' 'ECHO not run > RC.TXT' 'GOTO END' \
+    ':OTHER' 'ECHO 2 or more > RC.TXT' \
+    ':END' 'ECHO done > DONE.TXT' > "$work/c/RUN.BAT"
 
-cat > "$work/dosbox.conf" <<CONF
-[cpu]
-cputype=386
-cycles=max
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
-[autoexec]
-mount c "$work/c"
-c:
-call RUN.BAT
-exit
-CONF
+case $emulator in
+dosbox) sh "$here/run-dosbox.sh" "$work" ;;
+dosbox-x:*) "$NODE" --no-warnings "$here/run-dosbox-x.mjs" "${emulator#*:}" "$work" ;;
+freedos:*) sh "$here/run-freedos.sh" "${emulator#*:}" "$work" ;;
+*) echo "$0: no emulator $emulator" >&2; exit 2 ;;
+esac
 
-# No display, no sound, and nothing written to the user's home.
-if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$work/home" \
-    timeout 60 dosbox -conf "$work/dosbox.conf" -noconsole > "$work/dosbox.log" 2>&1; then
-    echo "DOSBox failed or timed out:" >&2
-    cat "$work/dosbox.log" >&2
-    exit 1
-fi
-
-if [ ! -f "$work/c/RC.TXT" ]; then
-    echo "$name did not finish:" >&2
-    cat "$work/dosbox.log" >&2
-    exit 1
-fi
-got=$(tr -d '\r\n' < "$work/c/RC.TXT")
 failed=0
+got=$(tr -d '\r\n' < "$work/c/RC.TXT" | sed 's/ *$//')
 if [ "$got" != "$status" ]; then
-    echo "$name: ERRORLEVEL $got, expected $status" >&2
+    echo "$run: ERRORLEVEL $got, expected $status" >&2
     failed=1
 fi
-if [ "$reference" != - ]; then
-    "$reference" > "$work/expected"
-    if ! cmp "$work/expected" "$work/c/OUT.TXT"; then
-        echo "expected (from $reference):" >&2
-        od -c "$work/expected" >&2
+for pair in $check; do
+    name=${pair%%=*} expected=$work/${pair#*=}
+    case $name in
+    b:*) mcopy -n -i "$work/B.IMG" "::${name#b:}" "$work/got" ;;
+    *) cp "$work/c/$name" "$work/got" ;;
+    esac
+    if ! cmp -s "$expected" "$work/got"; then
+        echo "$run: $name is not as expected; expected:" >&2
+        od -c "$expected" | tail -n 5 >&2
         echo "got:" >&2
-        od -c "$work/c/OUT.TXT" >&2
+        od -c "$work/got" | tail -n 5 >&2
         failed=1
     fi
+done
+if [ -f "$work/B.IMG" ] && ! fsck.fat -n "$work/B.IMG" > "$work/fsck" 2>&1; then
+    echo "$run: the floppy's file system is damaged:" >&2
+    cat "$work/fsck" >&2
+    failed=1
 fi
 exit $failed

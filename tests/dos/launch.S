@@ -1,6 +1,10 @@
-// A .COM launcher that starts COUNT.COM with standard output (handle 1)
-// closed and ends with its return code, so that a test can see how the
-// program reports a write that DOS refuses.
+// A .COM launcher that starts COUNT.COM with one of its standard handles
+// changed and ends with its return code, so that a test can see how the
+// program treats it. Built twice, by CLOSE_STDOUT or STDERR_TO_FILE:
+//   NOSTDOUT.COM  standard output (handle 1) closed
+//   ERRFILE.COM   standard error (handle 2) on a new file ERR.TXT, which
+//                 COMMAND.COM cannot redirect
+// 8086 code only, so that it runs where COUNT.COM must refuse to.
     .code16
     .section .text.start, "ax"
     .globl _start
@@ -10,10 +14,28 @@ _start:
     mov $0x100, %bx
     int $0x21
     jc failed
+#if defined(CLOSE_STDOUT)
     mov $0x3E00, %ax            // close handle 1; the child inherits its handles
     mov $1, %bx
     int $0x21
     jc failed
+#elif defined(STDERR_TO_FILE)
+    mov $0x3C00, %ax            // create ERR.TXT
+    xor %cx, %cx
+    mov $error_file, %dx
+    int $0x21
+    jc failed
+    mov %ax, %bx                // make handle 2 a copy of it
+    mov $2, %cx
+    mov $0x4600, %ax
+    int $0x21
+    jc failed
+    mov $0x3E00, %ax            // and close the original
+    int $0x21
+    jc failed
+#else
+#error "say which handle to change"
+#endif
     mov %cs, %ax                // the parameter block's far pointers
     mov %ax, tail_segment
     mov %ax, fcb1_segment
@@ -40,6 +62,8 @@ failed:
 
 program:
     .asciz "COUNT.COM"
+error_file:
+    .asciz "ERR.TXT"
 tail:
     .byte 0, 0x0D               // an empty command tail
 parameters:
