@@ -4,7 +4,7 @@ file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 include(GNUInstallDirs)
-foreach(file IN ITEMS "${CMAKE_INSTALL_BINDIR}/count" "${CMAKE_INSTALL_MANDIR}/man1/count.1")
+foreach(file IN ITEMS "${CMAKE_INSTALL_BINDIR}/count" "${CMAKE_INSTALL_MANDIR}/man1/count.1.gz")
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "install did not put ${file} in place")
   endif()

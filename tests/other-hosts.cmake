@@ -40,7 +40,7 @@ function(count_other_host preset)
   endif()
   add_test(NAME ${preset}.build
     COMMAND ${CMAKE_COMMAND} -D PRESET=${preset} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D BUILD_DIR=${count_hosts}/${preset}
-            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build-host.cmake)
+            -P ${PROJECT_SOURCE_DIR}/cmake/build-host.cmake)
   set_tests_properties(${preset}.build PROPERTIES FIXTURES_SETUP ${preset})
 endfunction()
 
