@@ -9,6 +9,7 @@
 // line of tab-separated fields: pass, name, median time in microseconds,
 // the median and quartiles of the per-round ratios to the floor, and the
 // median count of minor page faults.
+#include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -17,16 +18,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -42,7 +41,7 @@ struct Sample {
 
 [[noreturn]] void die(const std::string& what)
 {
-    std::fprintf(stderr, "driver: %s: %s\n", what.c_str(), std::strerror(errno));
+    (void)std::fprintf(stderr, "driver: %s: %s\n", what.c_str(), std::strerror(errno));
     std::exit(1);
 }
 
@@ -61,7 +60,7 @@ Sample run_once(const Candidate& candidate, const posix_spawn_file_actions_t& ac
             die("wait4");
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "driver: %s failed\n", candidate.name.c_str());
+        (void)std::fprintf(stderr, "driver: %s failed\n", candidate.name.c_str());
         std::exit(1);
     }
     return {elapsed.count(), usage.ru_minflt};
@@ -72,7 +71,7 @@ template <typename T>
 T quantile(std::vector<T> values, double q)
 {
     std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+    return values[static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)))];
 }
 
 void pin_to_one_cpu()
@@ -88,11 +87,12 @@ void pin_to_one_cpu()
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: driver ROUNDS NAME ARG... [-- NAME ARG...]...\n");
+    char* end = nullptr;
+    const long rounds = argc < 3 ? 0 : std::strtol(argv[1], &end, 10);
+    if (rounds <= 0 || *end != '\0') {
+        (void)std::fprintf(stderr, "usage: driver ROUNDS NAME ARG... [-- NAME ARG...]...\n");
         return 2;
     }
-    const int rounds = std::atoi(argv[1]);
     std::vector<Candidate> candidates;
     for (int i = 2; i < argc; ++i) {
         if (candidates.empty() || std::strcmp(argv[i], "--") == 0) {
@@ -111,15 +111,15 @@ int main(int argc, char** argv)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
 
-    std::mt19937 shuffle_with(12);
+    std::mt19937 shuffle_with(std::random_device{}());
     std::vector<std::size_t> order(candidates.size());
     std::iota(order.begin(), order.end(), 0);
-    const int warmup = std::max(rounds / 10, 10);
+    const long warmup = std::max(rounds / 10, 10L);
     for (int pass = 1; pass <= 2; ++pass) {
         std::vector<std::vector<Sample>> samples(candidates.size());
-        for (int round = -warmup; round < rounds; ++round) {
+        for (long round = -warmup; round < rounds; ++round) {
             if (round >= 0 && (round % 50 == 0 || round == rounds - 1))
-                std::fprintf(stderr, "\rbench: run %d of 2, round %d of %d ", pass, round + 1, rounds);
+                (void)std::fprintf(stderr, "\rbench: run %d of 2, round %ld of %ld ", pass, round + 1, rounds);
             std::shuffle(order.begin(), order.end(), shuffle_with);
             for (const std::size_t c : order) {
                 const Sample sample = run_once(candidates[c], actions);
@@ -128,18 +128,19 @@ int main(int argc, char** argv)
             }
         }
         for (std::size_t c = 0; c < candidates.size(); ++c) {
-            std::vector<double> times, ratios;
+            std::vector<double> times;
+            std::vector<double> ratios;
             std::vector<long> faults;
-            for (int round = 0; round < rounds; ++round) {
+            for (std::size_t round = 0; round < samples[c].size(); ++round) {
                 times.push_back(samples[c][round].seconds);
                 ratios.push_back(samples[c][round].seconds / samples[0][round].seconds);
                 faults.push_back(samples[c][round].minor_faults);
             }
-            std::printf("%d\t%s\t%.0f\t%.3f\t%.3f\t%.3f\t%ld\n", pass, candidates[c].name.c_str(),
-                        quantile(times, 0.5) * 1e6, quantile(ratios, 0.5), quantile(ratios, 0.25),
-                        quantile(ratios, 0.75), quantile(faults, 0.5));
+            (void)std::printf("%d\t%s\t%.0f\t%.3f\t%.3f\t%.3f\t%ld\n", pass, candidates[c].name.c_str(),
+                              quantile(times, 0.5) * 1e6, quantile(ratios, 0.5), quantile(ratios, 0.25),
+                              quantile(ratios, 0.75), quantile(faults, 0.5));
         }
     }
-    std::fprintf(stderr, "\r\033[K");
-    return 0;
+    (void)std::fprintf(stderr, "\r\033[K");
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

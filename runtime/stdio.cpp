@@ -16,10 +16,10 @@ char* const last_start = buffer + sizeof buffer - longest_item;
 char* put_decimal(int value, char* out)
 {
     // Unsigned arithmetic, so that the most negative value has a magnitude.
-    unsigned magnitude = static_cast<unsigned>(value);
+    auto magnitude = static_cast<unsigned>(value);
     if (value < 0) {
         *out++ = '-';
-        magnitude = 0u - magnitude;
+        magnitude = 0U - magnitude;
     }
     if (magnitude < 10) {  // most numbers people print
         *out = static_cast<char>('0' + magnitude);
@@ -47,7 +47,7 @@ struct FILE {
 // Initialised, so the stream is data and not zeroed memory: the loader then
 // touches its page once, where a first read and a first write of zeroed
 // memory would each cost a page fault.
-FILE count_standard_output = {buffer, false};
+FILE count_standard_output = {buffer, false};  // NOLINT(cert-fio38-c): the stream itself, not a copy
 
 // Formats straight into the stream's buffer, making room for the longest
 // item before each one. Once a write has failed the rest of the output is
@@ -67,9 +67,9 @@ extern "C" int printf(const char* format, ...)
         if (out > last_start) {
             written += out - counted_from;
             stream.next = out;
-            fflush(&stream);
+            const bool flushed = fflush(&stream) == 0;
             out = counted_from = buffer;
-            if (stream.failed)
+            if (!flushed)
                 break;
         }
         if (*p != '%') {
@@ -113,6 +113,7 @@ extern "C" int ferror(FILE* stream)
 
 extern "C" void count_exit(int status)
 {
-    fflush(&count_standard_output);
+    // As with C's exit, a loss here cannot change the status main chose.
+    (void)fflush(&count_standard_output);
     system_exit(status);
 }

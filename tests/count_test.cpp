@@ -29,8 +29,6 @@
 #include <map>
 #include <ostream>
 
-extern char** environ;
-
 namespace {
 
 const std::string all_numbers = "0 1 2 3 4 5 6 7 8 9 10 11 12 ";
@@ -62,7 +60,10 @@ struct Case {
     const Outcome* if_c_library_gives_up = nullptr;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::vector<std::string> repeated(std::size_t n, const std::string& s)
 {
@@ -72,6 +73,7 @@ std::vector<std::string> repeated(std::size_t n, const std::string& s)
 std::vector<std::string> large_environment()
 {
     std::vector<std::string> env;
+    env.reserve(1000);
     for (int i = 0; i < 1000; ++i)
         env.push_back("COUNT_TEST_" + std::to_string(i) + "=" + std::string(1000, 'v'));
     return env;
@@ -114,7 +116,9 @@ const Case cases[] = {
 // A passing fault must cost nothing; a lasting one must show in the status.
 const Case faults[] = {
     {.name = "write_interrupted_once", .inject = "write:error=EINTR:when=1", .if_c_library_gives_up = &nothing_written},
-    {.name = "write_would_block_once", .inject = "write:error=EAGAIN:when=1", .if_c_library_gives_up = &nothing_written},
+    {.name = "write_would_block_once",
+     .inject = "write:error=EAGAIN:when=1",
+     .if_c_library_gives_up = &nothing_written},
     // strace answers the first write itself, so its 10 bytes never arrive.
     {.name = "write_short_once", .inject = "write:retval=10:when=1", .expected = {.written = all_numbers.substr(10)}},
     {.name = "write_io_error", .inject = "write:error=EIO", .expected = nothing_written},
@@ -146,16 +150,19 @@ TEST_P(Table, Run)
     const Case& c = GetParam();
     if (const auto skip = cannot_carry.find(c.name); skip != cannot_carry.end())
         GTEST_SKIP() << skip->second;
-    Launch launch{.out = c.out, .in = c.in, .ignored_signals = c.ignored_signals,
-                  .file_size_limit = c.file_size_limit};
+    Launch launch{.out = c.out, .in = c.in, .ignored_signals = c.ignored_signals, .file_size_limit = c.file_size_limit};
     if (c.inject) {
         if (strace.empty())
             GTEST_SKIP() << "strace not found";
         // The fault is aimed at the output file alone, by its name. LeakSanitizer
         // cannot work under ptrace, as strace uses it.
         launch.out_path = testing::TempDir() + "count-" + std::to_string(getpid()) + "-" + c.name;
-        launch.argv = {strace, "-qq", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0",
-                       "-P", launch.out_path, "-e", std::string("inject=") + c.inject};
+        launch.argv = {strace,
+                       "-qq",
+                       "--output=/dev/null",
+                       "--env=ASAN_OPTIONS=detect_leaks=0",
+                       "--trace-path=" + launch.out_path,
+                       std::string("--inject=") + c.inject};
     }
     launch.argv.insert(launch.argv.end(), command.begin(), command.end());
     launch.argv.insert(launch.argv.end(), c.args.begin(), c.args.end());

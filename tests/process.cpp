@@ -45,7 +45,7 @@ public:
         return *this;
     }
     ~Fd() { close(); }
-    int get() const { return fd_; }
+    [[nodiscard]] int get() const { return fd_; }
     void close()
     {
         if (fd_ >= 0)
@@ -65,7 +65,6 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     ~Child() { kill_and_reap(); }
-    pid_t get() const { return pid_; }
 
     // The child's wait status once it has ended; empty while it runs.
     std::optional<int> reap_if_ended()
@@ -207,6 +206,7 @@ int highest_descriptor()
 std::vector<char*> pointers(std::vector<std::string>& strings)
 {
     std::vector<char*> result;
+    result.reserve(strings.size() + 1);
     for (auto& s : strings)
         result.push_back(s.data());
     result.push_back(nullptr);
@@ -230,9 +230,11 @@ Ending run(const Launch& launch)
     std::vector<char*> env_ptrs = pointers(env);
 
     Fd err = temporary_file();
-    Fd in, out;
+    Fd in;
+    Fd out;
     Removed named_output;
-    Pipe out_pipe, in_pipe;
+    Pipe out_pipe;
+    Pipe in_pipe;
     std::string prefilled;
     switch (launch.out) {
     case Output::file:

@@ -15,11 +15,12 @@ SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 
 # The tracked and the new files of the work tree, as they are now.
+git -C "$source" ls-files -z --cached --others --exclude-standard | sort -z > "$work/files"
+git -C "$source" ls-files -z --deleted | sort -z > "$work/deleted"
+comm -z -23 "$work/files" "$work/deleted" > "$work/present"
 copy() {
     mkdir -p "$1"
-    git -C "$source" ls-files -z --cached --others --exclude-standard |
-        (cd "$source" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' copy) |
-        (cd "$source" && tar --null --files-from=- -cf -) | tar -xf - -C "$1"
+    (cd "$source" && tar --null --files-from="$work/present" -cf -) | tar -xf - -C "$1"
 }
 copy "$work/first"
 copy "$work/second/at/another/depth"

@@ -17,18 +17,20 @@ struct Result {
 Result dos(unsigned short ax, unsigned short bx, unsigned short cx = 0, const void* dx = nullptr)
 {
     Result result;
-    unsigned long ebx = bx, ecx = cx;
+    unsigned long ebx = bx;
+    unsigned long ecx = cx;
     const void* edx = dx;
-    asm volatile("pushl %%esi\n\t"
-                 "pushl %%edi\n\t"
-                 "pushl %%ebp\n\t"
-                 "int $0x21\n\t"
-                 "popl %%ebp\n\t"
-                 "popl %%edi\n\t"
-                 "popl %%esi"
-                 : "+a"(ax), "+b"(ebx), "+c"(ecx), "+d"(edx), "=@ccc"(result.failed)
-                 :
-                 : "memory");
+    asm volatile(
+        "pushl %%esi\n\t"
+        "pushl %%edi\n\t"
+        "pushl %%ebp\n\t"
+        "int $0x21\n\t"
+        "popl %%ebp\n\t"
+        "popl %%edi\n\t"
+        "popl %%esi"
+        : "+a"(ax), "+b"(ebx), "+c"(ecx), "+d"(edx), "=@ccc"(result.failed)
+        :
+        : "memory");
     result.ax = ax;
     return result;
 }
