@@ -3,26 +3,14 @@
 # is missing, a single skipped test stands in for its tests and says what is
 # missing.
 set(count_hosts ${CMAKE_BINARY_DIR}/hosts)
+include(${PROJECT_SOURCE_DIR}/cmake/missing.cmake)
 
 # count_available(NAME TOOL... [FILES path...]): sets NAME_available when
 # this machine has the programs and files named, and otherwise stands in a
 # skipped test, NAME.tests, for the tests that need them.
 function(count_available name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES")
-  set(missing)
-  foreach(tool IN LISTS arg_UNPARSED_ARGUMENTS)
-    find_program(tool_path_${tool} ${tool} PATHS /usr/lib/wine)  # Debian keeps wine64 there
-    if(NOT tool_path_${tool})
-      list(APPEND missing ${tool})
-    endif()
-  endforeach()
-  foreach(file IN LISTS arg_FILES)
-    if(NOT EXISTS ${file})
-      list(APPEND missing ${file})
-    endif()
-  endforeach()
+  count_missing(missing ${ARGN})
   if(missing)
-    list(JOIN missing ", " missing)
     count_skipped_test(${name}.tests "not found: ${missing}")
     set(${name}_available FALSE PARENT_SCOPE)
   else()
