@@ -12,4 +12,10 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) }
 }
 ASSERT(SIZEOF(.init_array) == 0, "static constructors are not run by this start-up")
-ASSERT(__bss_end <= 0xF000, "the image and its data leave too little of the segment for the stack")
+/* The memory block a program needs, in 16-byte paragraphs: the PSP, the
+   image, its data and at least 1 KiB of stack, which DOS itself and the
+   interrupts that come while the program runs use too. A fixed figure, not
+   one derived from the image, so that a test can give a program a block of
+   just this size. */
+__memory_paragraphs = 0x100;
+ASSERT(__bss_end + 0x400 <= __memory_paragraphs * 16, "the image and its data leave too little of the block for the stack")

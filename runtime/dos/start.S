@@ -1,10 +1,20 @@
 // Start-up of a .COM program. DOS loads it at offset 100h with every segment
 // register on the one segment that holds code, data and stack, and SP near
-// its top.
+// the top of the memory block it gives the program.
     .code16
     .section .text.start, "ax"
     .globl _start
 _start:
+    // The block is a full 64 KiB only where that much is free, so see that
+    // it holds the image, the data and the stack before touching either:
+    // writing past it would overwrite the memory control block after it.
+    // The word at offset 2 of the PSP is the segment just past the block.
+    mov 2, %ax
+    mov %cs, %dx
+    sub %dx, %ax
+    cmp $__memory_paragraphs, %ax
+    jb no_memory
+
     // The compiled code needs a 386. Tell one from older CPUs with 8086
     // instructions only: FLAGS bits 12-15 are always set on an 8086 or 186,
     // always clear on a 286 in real mode, and bits 12-14 can be set on a 386.
@@ -42,15 +52,25 @@ _start:
     pushl %eax
     calll count_exit
 
+    // Each refusal writes its reason to standard error, handle 2, and ends
+    // with ERRORLEVEL 1, having written nothing to standard output.
+no_memory:
+    mov $no_memory_message, %dx
+    mov $no_memory_end - no_memory_message, %cx
+    jmp refuse
 too_old:
-    mov $0x4000, %ax            // write the reason to standard error, handle 2
-    mov $2, %bx
-    mov $too_old_end - too_old_message, %cx
     mov $too_old_message, %dx
+    mov $too_old_end - too_old_message, %cx
+refuse:
+    mov $0x4000, %ax
+    mov $2, %bx
     int $0x21
-    mov $0x4C01, %ax            // and end with ERRORLEVEL 1
+    mov $0x4C01, %ax
     int $0x21
 
+no_memory_message:
+    .ascii "count: not enough memory\r\n"
+no_memory_end:
 too_old_message:
     .ascii "count: needs an 80386 or later processor\r\n"
 too_old_end:

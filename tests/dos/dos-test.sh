@@ -53,6 +53,17 @@ old_cpu)
     run='ERRFILE.COM > OUT.TXT' status=1 check='OUT.TXT=empty ERR.TXT=refusal'
     : > "$work/empty"
     printf 'count: needs an 80386 or later processor\r\n' > "$work/refusal" ;;
+short_memory)
+    # A memory block one paragraph short of what the program asks for: it
+    # must refuse before it touches memory outside the block, and DOS must
+    # go on to run the rest of the batch.
+    run='SHORTMEM.COM > OUT.TXT' status=1 check='OUT.TXT=empty ERR.TXT=refusal'
+    : > "$work/empty"
+    printf 'count: not enough memory\r\n' > "$work/refusal" ;;
+fitting_memory)
+    run='FITMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers ERR.TXT=empty'
+    numbers > "$work/numbers"
+    : > "$work/empty" ;;
 pipe)
     # The command interpreter makes the pipe; ERRORLEVEL is the reader's.
     run='COUNT.COM | READER.COM' status=0 check='PIPE.TXT=numbers'

@@ -24,7 +24,7 @@ function(count_dos_tests emulator)
 endfunction()
 
 set(floppy_tools mcopy mdir mkfs.fat fsck.fat)
-set(on_every_dos output stdout_closed format)
+set(on_every_dos output stdout_closed format short_memory fitting_memory)
 set(full_disk full_disk_append room_on_disk_append)
 
 # DOSBox 0.74 makes no pipes, and misreports a new file on a full disk.
