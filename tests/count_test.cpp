@@ -87,6 +87,9 @@ const Case cases[] = {
     // A parent that made the pipe non-blocking (node, some terminals and
     // build tools do) and drains it slowly.
     {.name = "full_nonblocking_pipe", .out = Output::full_nonblocking_pipe, .if_c_library_gives_up = &nothing_written},
+    // A parent that bounded the wait with a send timeout: once it has run
+    // out, the output is lost.
+    {.name = "full_socket_send_timeout", .out = Output::full_socket_with_send_timeout, .expected = nothing_written},
     {.name = "stdin_closed", .in = Input::closed},
     {.name = "stdin_pipe_with_data", .out = Output::pipe, .in = Input::pipe_with_data},
     {.name = "option_like_args", .args = {"--help", "--version", "-n", "-", "--"}},
@@ -116,9 +119,9 @@ const Case cases[] = {
 // A passing fault must cost nothing; a lasting one must show in the status.
 const Case faults[] = {
     {.name = "write_interrupted_once", .inject = "write:error=EINTR:when=1", .if_c_library_gives_up = &nothing_written},
-    {.name = "write_would_block_once",
-     .inject = "write:error=EAGAIN:when=1",
-     .if_c_library_gives_up = &nothing_written},
+    // On a blocking descriptor a write fails this way only once a send
+    // timeout that the parent set has run out: the output is lost.
+    {.name = "write_would_block_once", .inject = "write:error=EAGAIN:when=1", .expected = nothing_written},
     // strace answers the first write itself, so its 10 bytes never arrive.
     {.name = "write_short_once", .inject = "write:retval=10:when=1", .expected = {.written = all_numbers.substr(10)}},
     {.name = "write_io_error", .inject = "write:error=EIO", .expected = nothing_written},
@@ -181,7 +184,7 @@ TEST_P(Table, Run)
     } else {
         EXPECT_EQ(ending.exit_status, expected.exit_status) << describe(ending);
     }
-    if (c.out == Output::file || c.out == Output::pipe || c.out == Output::full_nonblocking_pipe) {
+    if (c.out != Output::full_device && c.out != Output::closed && c.out != Output::pipe_without_reader) {
         EXPECT_EQ(ending.out, expected.written);
     }
     EXPECT_EQ(ending.err, "");

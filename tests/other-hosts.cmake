@@ -135,5 +135,6 @@ if(win64_available)
   set_tests_properties(win64.wine_stop PROPERTIES FIXTURES_CLEANUP wine)
   count_table_on(win64 FIXTURE wine ENVIRONMENT "${wine_prefix}\\;WINEDEBUG=-all" ARGS
     "--skip=env_cleared:wine needs WINEPREFIX and HOME, and without them sets up a new prefix in the user's home"
-    "--skip=reader_gone:wine ignores SIGPIPE for the programs it runs, so a vanished reader shows as a failed write, status 1")
+    "--skip=reader_gone:wine ignores SIGPIPE for the programs it runs, so a vanished reader shows as a failed write, status 1"
+    "--skip=full_socket_send_timeout:wine waits on a full socket itself, past the send timeout that the parent set")
 endif()

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,7 +159,8 @@ bool drain(int fd, std::string& bytes)
     }
 }
 
-// Writes into a non-blocking pipe until it is full; returns what it wrote.
+// Writes into a non-blocking pipe or socket until it is full; returns what
+// it wrote.
 std::string fill(int fd)
 {
     const std::string chunk(4096, 'x');
@@ -263,6 +265,23 @@ Ending run(const Launch& launch)
             prefilled = fill(out_pipe.write.get());
         }
         break;
+    case Output::full_socket_with_send_timeout: {
+        int fds[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+            fail("socketpair");
+        out_pipe = {Fd(fds[0], "socketpair"), Fd(fds[1], "socketpair")};
+        const timeval timeout{.tv_sec = 0, .tv_usec = 200'000};
+        if (setsockopt(out_pipe.write.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0)
+            fail("setsockopt");
+        // Filled while non-blocking, then handed over blocking.
+        if (fcntl(out_pipe.read.get(), F_SETFL, O_NONBLOCK) != 0 ||
+            fcntl(out_pipe.write.get(), F_SETFL, O_NONBLOCK) != 0)
+            fail("fcntl");
+        prefilled = fill(out_pipe.write.get());
+        if (fcntl(out_pipe.write.get(), F_SETFL, 0) != 0)
+            fail("fcntl");
+        break;
+    }
     }
     const int child_out = out.get() >= 0 ? out.get() : out_pipe.write.get();
     switch (launch.in) {
@@ -372,7 +391,7 @@ Ending run(const Launch& launch)
 
     // Whatever the child wrote before it ended is already in the pipe; a
     // helper it left behind may hold the pipe open, so read only what is there.
-    if (reading)
+    if (reading || launch.out == Output::full_socket_with_send_timeout)
         drain(out_pipe.read.get(), ending.out);
     if (ending.out.compare(0, prefilled.size(), prefilled) == 0)
         ending.out.erase(0, prefilled.size());

@@ -12,7 +12,8 @@
 enum class Output {
     file,
     pipe,
-    full_nonblocking_pipe,  // non-blocking on the program's side, full when it starts, then drained
+    full_nonblocking_pipe,          // non-blocking on the program's side, full when it starts, then drained
+    full_socket_with_send_timeout,  // a blocking socket with a send timeout, full, drained only after the end
     full_device,
     closed,
     pipe_without_reader,

@@ -10,10 +10,22 @@ namespace {
 constexpr long eintr = 4;
 constexpr long eagain = 11;
 
+constexpr long f_getfl = 3;
+constexpr long o_nonblock = 04000;
 constexpr short pollout = 4;
 
+// A write that would block fails on a blocking descriptor too, once a send
+// timeout (SO_SNDTIMEO) that the parent set has run out: a bounded wait
+// that the parent asked for, and so a failure, not a cue to wait.
+bool is_nonblocking()
+{
+    const long flags = call::make(call::fcntl, 1, f_getfl);
+    return flags >= 0 && (flags & o_nonblock) != 0;
+}
+
 // Waits until standard output can take more: a non-blocking pipe that is
-// full now empties as its reader catches up.
+// full now empties as its reader catches up. ppoll, since aarch64 has no
+// poll.
 bool wait_until_writable()
 {
     struct {
@@ -37,7 +49,7 @@ bool system_write(const char* bytes, unsigned n)
         if (written == -eintr)
             continue;
         if (written == -eagain) {
-            if (!wait_until_writable())
+            if (!is_nonblocking() || !wait_until_writable())
                 return false;
             continue;
         }

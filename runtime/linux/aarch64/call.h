@@ -6,6 +6,7 @@ namespace call {
 
 constexpr long write = 64;
 constexpr long close = 57;
+constexpr long fcntl = 25;
 constexpr long ppoll = 73;
 constexpr long exit_group = 94;
 

@@ -6,6 +6,7 @@ namespace call {
 
 constexpr long write = 1;
 constexpr long close = 3;
+constexpr long fcntl = 72;
 constexpr long ppoll = 271;
 constexpr long exit_group = 231;
 
