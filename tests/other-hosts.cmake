@@ -76,20 +76,24 @@ else()
 endif()
 if(minimal_available)
   count_table_on(minimal FILTER "Count/*:Faults/*" ARGS ${count_strace})
-  count_one_write_test(minimal.one_write ${count_hosts}/minimal/count)
+  count_strace_test(minimal.one_write one-write.sh ${count_hosts}/minimal/count)
+  count_strace_test(minimal.exit_refused exit-refused.sh ${count_hosts}/minimal/count)
   # Its layout is the linker's, told to save pages: none may be both
   # writable and executable, the stack included.
   add_test(NAME minimal.write_xor_execute
     COMMAND sh -c "segments=$(readelf -lW \"$0\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
             ${count_hosts}/minimal/count)
-  count_needs_build(minimal minimal.one_write minimal.write_xor_execute)
+  count_needs_build(minimal minimal.one_write minimal.exit_refused minimal.write_xor_execute)
 endif()
 
 count_other_host(minimal-aarch64 aarch64-linux-gnu-g++ aarch64-linux-gnu-gcc qemu-aarch64)
 if(minimal-aarch64_available)
   count_table_on(minimal-aarch64)
-  count_one_write_test(minimal-aarch64.one_write ${tool_path_qemu-aarch64} ${count_hosts}/minimal-aarch64/count)
-  count_needs_build(minimal-aarch64 minimal-aarch64.one_write)
+  count_strace_test(minimal-aarch64.one_write one-write.sh ${tool_path_qemu-aarch64} ${count_hosts}/minimal-aarch64/count)
+  # qemu hands a refused exit_group of its own back to the program.
+  count_strace_test(minimal-aarch64.exit_refused exit-refused.sh ${tool_path_qemu-aarch64}
+                    ${count_hosts}/minimal-aarch64/count)
+  count_needs_build(minimal-aarch64 minimal-aarch64.one_write minimal-aarch64.exit_refused)
 endif()
 
 # Linux on other CPUs: every preset that inherits linux-cross, read from the

@@ -73,5 +73,7 @@ bool system_close()
 void system_exit(int status)
 {
     call::make(call::exit_group, status);
-    __builtin_unreachable();
+    // A sandbox can refuse even this call. Then stop here, on an
+    // instruction that traps, rather than run on into whatever follows.
+    __builtin_trap();
 }

@@ -1,0 +1,27 @@
+#!/bin/sh
+# exit-refused.sh STRACE PROGRAM...
+#
+# Passes when the program, whose exit a sandbox refuses (strace makes
+# exit_group fail with EPERM), has still written its 29 bytes and then dies
+# of SIGILL or SIGTRAP: on a trap placed there on purpose, never by running
+# on into whatever follows the exit call.
+set -u
+strace=$1
+shift
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+ulimit -c 0
+"$strace" -f -qq -o /dev/null -e inject=exit_group:error=EPERM "$@" > "$out" 2> /dev/null
+status=$?
+# strace ends itself with the signal that ended the program.
+case $status in
+132 | 133) ;;
+*)
+    echo "expected death by SIGILL (status 132) or SIGTRAP (133), got status $status" >&2
+    exit 1 ;;
+esac
+if ! printf '0 1 2 3 4 5 6 7 8 9 10 11 12 ' | cmp -s - "$out"; then
+    echo "expected the 29 bytes before the exit, got:" >&2
+    od -c "$out" >&2
+    exit 1
+fi
