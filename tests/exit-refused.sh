@@ -10,6 +10,9 @@ strace=$1
 shift
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
+# No core file for the death it waits for. Every sh that Debian ships,
+# dash included, has ulimit -c, which POSIX leaves out.
+# shellcheck disable=SC3045
 ulimit -c 0
 "$strace" -f -qq -o /dev/null -e inject=exit_group:error=EPERM "$@" > "$out" 2> /dev/null
 status=$?
