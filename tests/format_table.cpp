@@ -1,6 +1,6 @@
-// Prints a table of numbers with printf. Built both with the host's C library
-// and on the project's own runtime, so that the two outputs can be compared
-// byte for byte.
+// Prints a table of numbers with printf. Built both with this machine's C
+// library and on the project's own runtime, so that the two outputs can be
+// compared byte for byte.
 #include <cstdio>
 #include <cstdlib>
 

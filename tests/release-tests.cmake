@@ -1,10 +1,14 @@
-# The release, built twice from copies of this work tree, must come out the
-# same; then its Debian package is checked as Debian checks packages.
+# The release, built twice, from the git work tree and from its own source
+# archive, must come out the same; then its Debian package is checked as
+# Debian checks packages.
 set(release_check ${CMAKE_BINARY_DIR}/release-check)
-set(released ${release_check}/first/build/release)
-find_program(GIT git)
-if(NOT GIT OR NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
-  count_skipped_test(release.tests "the source tree is not a git work tree, which gives the release its time")
+set(released ${release_check}/first/build/release/dist)
+count_missing(missing git)
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  count_skipped_test(release.tests "the release's checks build it from a git work tree, and this is none")
+  return()
+elseif(missing)
+  count_skipped_test(release.tests "install the Debian package git")
   return()
 endif()
 add_test(NAME release.reproducible

@@ -1,43 +1,64 @@
 #!/bin/sh
 # reproducible.sh SOURCE_DIR WORK_DIR
 #
-# Builds the release twice, from two copies of the source tree at different
-# paths, under a different umask, time zone and locale, with the last
-# commit's time as SOURCE_DATE_EPOCH, and passes when both give the same
-# SHA256SUMS. The first copy's release stays in WORK_DIR/first for the
-# checks of its packages.
+# Builds the release twice and passes when both give the same SHA256SUMS
+# and the release folder holds nothing else:
+#   first   from a copy of the git work tree as it is now, which dates the
+#           release by its last commit; umask 022, UTC, the C locale
+#   second  from the first's source archive, unpacked at another depth,
+#           which dates it by what the archive records; umask 077, another
+#           time zone and locale, and, when this runs as root, as nobody
+# The first's release stays in WORK_DIR/first for the checks of its files.
 set -eu
 [ $# = 2 ] || { echo "usage: $0 SOURCE_DIR WORK_DIR" >&2; exit 2; }
 source=$1 work=$2
 rm -rf "$work"
-mkdir -p "$work"
-SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
-export SOURCE_DATE_EPOCH
+mkdir -p "$work/first"
+unset SOURCE_DATE_EPOCH
 
-# The tracked and the new files of the work tree, as they are now.
-git -C "$source" ls-files -z --cached --others --exclude-standard | sort -z > "$work/files"
+# The work tree as it is now: its tracked files, as the source archive
+# takes them, and its history.
+git -C "$source" ls-files -z --cached | sort -z > "$work/files"
 git -C "$source" ls-files -z --deleted | sort -z > "$work/deleted"
 comm -z -23 "$work/files" "$work/deleted" > "$work/present"
-copy() {
-    mkdir -p "$1"
-    (cd "$source" && tar --null --files-from="$work/present" -cf -) | tar -xf - -C "$1"
-}
-copy "$work/first"
-copy "$work/second/at/another/depth"
+(cd "$source" && tar --null --files-from="$work/present" -cf - .git) | tar -xf - -C "$work/first"
 
 build() {
-    if ! (cd "$1" && cmake --workflow --preset release) > "$1.log" 2>&1; then
+    if ! (cd "$1" && $2 cmake --workflow --preset release) > "$1.log" 2>&1; then
         echo "the release in $1 failed:" >&2
         tail -n 30 "$1.log" >&2
         exit 1
     fi
 }
-(umask 022 && TZ=UTC LC_ALL=C build "$work/first")
-(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 build "$work/second/at/another/depth")
+(umask 022 && TZ=UTC LC_ALL=C build "$work/first" "")
 
-if ! cmp -s "$work/first/build/release/SHA256SUMS" "$work/second/at/another/depth/build/release/SHA256SUMS"; then
-    echo "the two releases differ:" >&2
-    diff "$work/first/build/release/SHA256SUMS" "$work/second/at/another/depth/build/release/SHA256SUMS" >&2 || true
-    exit 1
+first=$work/first/build/release/dist
+version=$(sed -n 's/.*  count-\([0-9.]*\)\.tar\.gz$/\1/p' "$first/SHA256SUMS")
+mkdir -p "$work/second/at/another/depth"
+tar -xzf "$first/count-$version.tar.gz" -C "$work/second/at/another/depth"
+second_tree=$work/second/at/another/depth/count-$version
+as_user=
+if [ "$(id -u)" = 0 ]; then
+    chown -R nobody "$work/second"
+    as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=$work/second"
 fi
-cat "$work/first/build/release/SHA256SUMS"
+(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 build "$second_tree" "$as_user")
+second=$second_tree/build/release/dist
+
+failed=0
+if ! cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS"; then
+    echo "the two releases differ:" >&2
+    diff "$first/SHA256SUMS" "$second/SHA256SUMS" >&2 || true
+    failed=1
+fi
+for dist in "$first" "$second"; do
+    listed=$( (sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS"; echo SHA256SUMS) | sort)
+    present=$(find "$dist" -mindepth 1 -printf '%f\n' | sort)
+    if [ "$listed" != "$present" ]; then
+        echo "$dist holds other files than the release's:" >&2
+        echo "$present" >&2
+        failed=1
+    fi
+done
+cat "$first/SHA256SUMS"
+exit $failed

@@ -6,8 +6,8 @@
 # with that cputype) or freedos:CPU (the FreeDOS kernel under qemu, with
 # that -cpu). The environment names what the cases need:
 #   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/dos/*.COM
-#   REFERENCE_COUNT   the host's count, whose bytes COUNT.COM must match
-#   REFERENCE_FORMAT  the host's format_table, for FMTTEST.COM
+#   REFERENCE_COUNT   this machine's count, whose bytes COUNT.COM must match
+#   REFERENCE_FORMAT  this machine's format_table, for FMTTEST.COM
 #   FREEDOS_IMAGE     the FreeDOS boot floppy, for freedos
 #   NODE              node, for dosbox-x
 set -eu

@@ -4,9 +4,9 @@
 
 set(COUNT_FREEDOS_IMAGE ${PROJECT_SOURCE_DIR}/../shared/freedos/FREEDOS.IMG
     CACHE FILEPATH "A FreeDOS boot floppy for the DOS tests")
-set(count_emulators ${CMAKE_CURRENT_LIST_DIR}/node_modules/emulators/package.json)  # npm ci --prefix tests/dos
+set(dosbox_x_module ${CMAKE_CURRENT_LIST_DIR}/node_modules/emulators/package.json)
 
-# The same printf calls on the host's C library: the reference for the
+# The same printf calls on this machine's C library: the reference for the
 # project's own runtime.
 add_executable(format_table format_table.cpp)
 target_link_libraries(format_table PRIVATE count_warnings)
@@ -19,7 +19,7 @@ function(count_dos_tests emulator)
     add_test(NAME ${prefix}.${case} COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/dos-test.sh ${emulator} ${case})
     set_tests_properties(${prefix}.${case} PROPERTIES
       FIXTURES_REQUIRED dos
-      ENVIRONMENT "DOS_BUILD=${count_hosts}/dos;REFERENCE_COUNT=$<TARGET_FILE:count>;REFERENCE_FORMAT=$<TARGET_FILE:format_table>;FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE};NODE=${tool_path_node}")
+      ENVIRONMENT "DOS_BUILD=${count_platforms_dir}/dos;REFERENCE_COUNT=$<TARGET_FILE:count>;REFERENCE_FORMAT=$<TARGET_FILE:format_table>;FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE};NODE=${tool_path_node}")
   endforeach()
 endfunction()
 
@@ -35,8 +35,10 @@ endif()
 
 # DOSBox-X also stands in for the CPUs before the 386, which the program
 # must refuse.
-count_available(dos.dosbox-x node ${floppy_tools} FILES ${count_emulators})
-if(dos.dosbox-x_available)
+count_available(dos.dosbox-x node ${floppy_tools})
+if(dos.dosbox-x_available AND NOT EXISTS ${dosbox_x_module})
+  count_skipped_test(dos.dosbox-x.tests "run npm ci --prefix tests/dos, which installs DOSBox-X")
+elseif(dos.dosbox-x_available)
   count_dos_tests(dosbox-x:386 ${on_every_dos} pipe ${full_disk} full_disk_new)
   count_dos_tests(dosbox-x:486 output)
   count_dos_tests(dosbox-x:pentium output)
@@ -45,8 +47,11 @@ if(dos.dosbox-x_available)
 endif()
 
 # qemu's CPUs start at the 486.
-count_available(dos.freedos qemu-system-i386 ${floppy_tools} FILES ${COUNT_FREEDOS_IMAGE})
-if(dos.freedos_available)
+count_available(dos.freedos qemu-system-i386 ${floppy_tools})
+if(dos.freedos_available AND NOT EXISTS ${COUNT_FREEDOS_IMAGE})
+  count_skipped_test(dos.freedos.tests
+    "no FreeDOS boot floppy at COUNT_FREEDOS_IMAGE (${COUNT_FREEDOS_IMAGE}), and HACKING.md says where to get one")
+elseif(dos.freedos_available)
   count_dos_tests(freedos:486 ${on_every_dos} pipe ${full_disk} full_disk_new)
   count_dos_tests(freedos:pentium output)
 endif()

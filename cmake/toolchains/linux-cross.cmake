@@ -1,7 +1,8 @@
 # Linux on another CPU, with Debian's cross compiler for COUNT_TRIPLE, run on
 # this machine under qemu-user's COUNT_QEMU (qemu-aarch64 for aarch64, say).
-# Each preset for such a CPU sets the two.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_TRIPLE COUNT_QEMU)
+# Each preset for such a CPU sets the two, and COUNT_LINK=dynamic where
+# qemu-user cannot run the CPU's static programs.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_TRIPLE COUNT_QEMU COUNT_LINK)
 string(REGEX REPLACE "-.*" "" cpu "${COUNT_TRIPLE}")
 
 set(CMAKE_SYSTEM_NAME Linux)
@@ -12,10 +13,16 @@ set(CMAKE_FIND_ROOT_PATH /usr/${COUNT_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Static, so that qemu-user needs no path to the target's libraries.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Static, so that qemu-user needs no path to the CPU's libraries; where it
+# is dynamic, qemu-user takes them from the cross compiler's.
+if(NOT COUNT_LINK STREQUAL "dynamic")
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+  set(libraries)
+else()
+  set(libraries -L /usr/${COUNT_TRIPLE})
+endif()
 
 find_program(COUNT_QEMU_PROGRAM qemu-${COUNT_QEMU})
 if(COUNT_QEMU_PROGRAM)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNT_QEMU_PROGRAM})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNT_QEMU_PROGRAM} ${libraries})
 endif()

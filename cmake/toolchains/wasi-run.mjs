@@ -9,6 +9,7 @@ import { WASI } from 'node:wasi';
 
 const [module, ...args] = argv.slice(2);
 const wasi = new WASI({ version: 'preview1', args: [module, ...args], env, returnOnExit: true });
-const instance = await WebAssembly.instantiate(await WebAssembly.compile(await readFile(module)),
-                                               wasi.getImportObject());
+// node 18 has no getImportObject(); its WASI's imports go under this name.
+const imports = wasi.getImportObject?.() ?? { wasi_snapshot_preview1: wasi.wasiImport };
+const instance = await WebAssembly.instantiate(await WebAssembly.compile(await readFile(module)), imports);
 exit(wasi.start(instance));

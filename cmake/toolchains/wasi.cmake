@@ -8,6 +8,9 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT /usr)
 # This libc++ is built without exceptions, which WASI preview 1 lacks.
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+# No name section: names only help a debugger, and they are most of the
+# module's bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--strip-all)
 
 find_program(COUNT_NODE node)
 if(COUNT_NODE)

@@ -1,0 +1,149 @@
+# The release, written into dist/ of this build tree, which holds nothing
+# else:
+#   count_<version>_<arch>.deb  this build's program, as a Debian package
+#   one file per platform       as CMakePresets.json names it, each platform
+#                               built here from its preset
+#   count-<version>.tar.gz      the source
+#   SHA256SUMS                  over all of them
+# Each is built, staged and packed by one script, so nothing rewrites what
+# another tool wrote. Where this machine lacks what a platform needs, its
+# file is left out, and configuring says so.
+include(${CMAKE_CURRENT_LIST_DIR}/platforms.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/missing.cmake)
+set(dist ${PROJECT_BINARY_DIR}/dist)
+set(scripts ${PROJECT_SOURCE_DIR}/cmake/scripts)
+file(REMOVE_RECURSE ${dist})
+
+# Every time in the release is SOURCE_DATE_EPOCH, as reproducible builds
+# set it; or else the last commit's; or else, in an unpacked source
+# archive, the one that the archive records.
+set(source_record ${PROJECT_SOURCE_DIR}/source-archive.cmake)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+  if(NOT epoch MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\": it must be a whole number of seconds since 1970, or unset")
+  endif()
+elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  count_missing(missing git)
+  if(missing)
+    message(FATAL_ERROR "The release takes its date from the last commit: install the Debian package git, or set SOURCE_DATE_EPOCH")
+  endif()
+  execute_process(COMMAND ${tool_path_git} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+elseif(EXISTS ${source_record})
+  include(${source_record})
+  set(epoch ${COUNT_SOURCE_DATE_EPOCH})
+else()
+  message(FATAL_ERROR "The release has no date: set SOURCE_DATE_EPOCH")
+endif()
+# string(TIMESTAMP) reads it too.
+set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+
+set(files)
+set(outputs)
+
+# The Debian package: the ordinary build, and what Debian asks to go with it.
+count_missing(missing dpkg-deb dpkg-shlibdeps)
+if(missing)
+  message(STATUS "The release leaves out the Debian package: install the Debian packages ${missing}")
+else()
+  set(COUNT_MAINTAINER "The count authors <count@example.org>" CACHE STRING "The Debian package's maintainer")
+  set(doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/count)
+  file(READ LICENSE license)
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright "${license}")
+  set(copyright ${CMAKE_MATCH_1})
+  string(REGEX REPLACE "^.*${CMAKE_MATCH_1}\n\n" "" license_text "${license}")
+  string(REGEX REPLACE "\n$" "" license_text "${license_text}")
+  string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+  string(REGEX REPLACE "\n" "\n " license_text " ${license_text}")
+  set(debian ${PROJECT_BINARY_DIR}/debian)
+  file(WRITE ${debian}/copyright
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+    "Upstream-Name: count\n\n"
+    "Files: *\nCopyright: ${copyright}\nLicense: Expat\n${license_text}\n")
+  string(TIMESTAMP changed "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  file(WRITE ${debian}/changelog.Debian
+    "count (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
+    "  * Release ${PROJECT_VERSION}; changelog.gz says what it brings.\n\n"
+    " -- ${COUNT_MAINTAINER}  ${changed}\n")
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
+  configure_file(${scripts}/deb-control.in ${debian}/control.in @ONLY)
+  add_custom_command(OUTPUT ${debian}/changelog.gz ${debian}/changelog.Debian.gz
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/CHANGELOG.md > ${debian}/changelog.gz
+    COMMAND gzip -9n -c ${debian}/changelog.Debian > ${debian}/changelog.Debian.gz
+    DEPENDS CHANGELOG.md ${debian}/changelog.Debian)
+  install(FILES ${debian}/copyright ${debian}/changelog.gz ${debian}/changelog.Debian.gz DESTINATION ${doc})
+  set(deb count_${PROJECT_VERSION}_${architecture}.deb)
+  add_custom_command(OUTPUT ${dist}/${deb}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+            ${CMAKE_COMMAND} -D BUILD_DIR=${PROJECT_BINARY_DIR} -D WORK=${debian} -D OUT=${dist}/${deb}
+            -P ${scripts}/pack-deb.cmake
+    DEPENDS count manual ${debian}/changelog.gz ${debian}/changelog.Debian.gz ${debian}/control.in
+    VERBATIM)
+  list(APPEND files ${deb})
+  list(APPEND outputs ${dist}/${deb})
+endif()
+
+# The text files, with CR LF line ends, for the Windows and DOS archives.
+foreach(text IN ITEMS README.md LICENSE)
+  configure_file(${text} crlf/${text} @ONLY NEWLINE_STYLE CRLF)
+endforeach()
+
+# Each platform's file.
+foreach(platform IN LISTS COUNT_PLATFORMS)
+  set(name ${count_platform_${platform}_release})
+  if(NOT name)
+    continue()
+  endif()
+  count_missing(missing ${count_platform_${platform}_build})
+  if(platform STREQUAL "minimal" AND NOT CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(missing "an x86-64 machine")
+  endif()
+  if(name MATCHES "\\.zip$|\\.ZIP$")
+    count_missing(zip_missing zip)
+    list(APPEND missing ${zip_missing})
+  endif()
+  if(missing)
+    message(STATUS "The release leaves out ${name}: install the Debian packages ${missing}")
+    continue()
+  endif()
+  # Stripping a Windows program stamps its header with the time, or with
+  # SOURCE_DATE_EPOCH where that is set.
+  add_custom_target(release_${platform} ALL
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+            ${CMAKE_COMMAND} -D PRESET=${platform} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -D BUILD_DIR=${PROJECT_BINARY_DIR}/platforms/${platform} -D TEXTS=${PROJECT_BINARY_DIR}/crlf
+            -D EPOCH=${epoch} -D OUT=${dist}/${name} -P ${scripts}/pack-platform.cmake
+    BYPRODUCTS ${dist}/${name}
+    VERBATIM)
+  list(APPEND files ${name})
+endforeach()
+
+# The source: the tracked files, and a record of the date and of the list,
+# from which an unpacked archive makes the same release, this archive too.
+set(source count-${PROJECT_VERSION}.tar.gz)
+if(EXISTS ${PROJECT_SOURCE_DIR}/.git OR EXISTS ${source_record})
+  add_custom_target(release_source ALL
+    COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D GIT=${tool_path_git} -D EPOCH=${epoch}
+            -D WORK=${PROJECT_BINARY_DIR}/source -D OUT=${dist}/${source} -P ${scripts}/pack-source.cmake
+    BYPRODUCTS ${dist}/${source}
+    VERBATIM)
+  list(APPEND files ${source})
+else()
+  message(STATUS "The release leaves out ${source}: the tree is neither a git work tree nor an unpacked source archive")
+endif()
+
+# Last, the sums.
+list(TRANSFORM files PREPEND ${dist}/ OUTPUT_VARIABLE paths)
+add_custom_target(release ALL
+  COMMAND ${CMAKE_COMMAND} -D "FILES=${paths}" -D OUT=${dist}/SHA256SUMS -P ${scripts}/sha256sums.cmake
+  DEPENDS ${outputs}
+  VERBATIM)
+foreach(platform IN LISTS COUNT_PLATFORMS)
+  if(TARGET release_${platform})
+    add_dependencies(release release_${platform})
+  endif()
+endforeach()
+if(TARGET release_source)
+  add_dependencies(release release_source)
+endif()
