@@ -83,16 +83,9 @@ void pin_to_one_cpu()
         die("sched_setaffinity");
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The candidates of the command line: NAME ARG... [-- NAME ARG...]...
+std::vector<Candidate> candidates_of(int argc, char** argv)
 {
-    char* end = nullptr;
-    const long rounds = argc < 3 ? 0 : std::strtol(argv[1], &end, 10);
-    if (rounds <= 0 || *end != '\0') {
-        (void)std::fprintf(stderr, "usage: driver ROUNDS NAME ARG... [-- NAME ARG...]...\n");
-        return 2;
-    }
     std::vector<Candidate> candidates;
     for (int i = 2; i < argc; ++i) {
         if (candidates.empty() || std::strcmp(argv[i], "--") == 0) {
@@ -105,42 +98,65 @@ int main(int argc, char** argv)
     }
     for (auto& candidate : candidates)
         candidate.argv.push_back(nullptr);
+    return candidates;
+}
 
-    pin_to_one_cpu();
+// One pass: ROUNDS rounds after a warm-up, each running every candidate
+// once in a new order; the samples of each candidate, round by round.
+std::vector<std::vector<Sample>> measure(const std::vector<Candidate>& candidates, long rounds, int pass)
+{
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-
-    std::mt19937 shuffle_with(std::random_device{}());
+    static std::mt19937 shuffle_with(std::random_device{}());
     std::vector<std::size_t> order(candidates.size());
     std::iota(order.begin(), order.end(), 0);
-    const long warmup = std::max(rounds / 10, 10L);
-    for (int pass = 1; pass <= 2; ++pass) {
-        std::vector<std::vector<Sample>> samples(candidates.size());
-        for (long round = -warmup; round < rounds; ++round) {
-            if (round >= 0 && (round % 50 == 0 || round == rounds - 1))
-                (void)std::fprintf(stderr, "\rbench: run %d of 2, round %ld of %ld ", pass, round + 1, rounds);
-            std::shuffle(order.begin(), order.end(), shuffle_with);
-            for (const std::size_t c : order) {
-                const Sample sample = run_once(candidates[c], actions);
-                if (round >= 0)
-                    samples[c].push_back(sample);
-            }
-        }
-        for (std::size_t c = 0; c < candidates.size(); ++c) {
-            std::vector<double> times;
-            std::vector<double> ratios;
-            std::vector<long> faults;
-            for (std::size_t round = 0; round < samples[c].size(); ++round) {
-                times.push_back(samples[c][round].seconds);
-                ratios.push_back(samples[c][round].seconds / samples[0][round].seconds);
-                faults.push_back(samples[c][round].minor_faults);
-            }
-            (void)std::printf("%d\t%s\t%.0f\t%.3f\t%.3f\t%.3f\t%ld\n", pass, candidates[c].name.c_str(),
-                              quantile(times, 0.5) * 1e6, quantile(ratios, 0.5), quantile(ratios, 0.25),
-                              quantile(ratios, 0.75), quantile(faults, 0.5));
+    std::vector<std::vector<Sample>> samples(candidates.size());
+    for (long round = -std::max(rounds / 10, 10L); round < rounds; ++round) {
+        if (round >= 0 && (round % 50 == 0 || round == rounds - 1))
+            (void)std::fprintf(stderr, "\rbench: run %d of 2, round %ld of %ld ", pass, round + 1, rounds);
+        std::shuffle(order.begin(), order.end(), shuffle_with);
+        for (const std::size_t c : order) {
+            const Sample sample = run_once(candidates[c], actions);
+            if (round >= 0)
+                samples[c].push_back(sample);
         }
     }
+    posix_spawn_file_actions_destroy(&actions);
+    return samples;
+}
+
+void report(int pass, const std::vector<Candidate>& candidates, const std::vector<std::vector<Sample>>& samples)
+{
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        std::vector<double> times;
+        std::vector<double> ratios;
+        std::vector<long> faults;
+        for (std::size_t round = 0; round < samples[c].size(); ++round) {
+            times.push_back(samples[c][round].seconds);
+            ratios.push_back(samples[c][round].seconds / samples[0][round].seconds);
+            faults.push_back(samples[c][round].minor_faults);
+        }
+        (void)std::printf("%d\t%s\t%.0f\t%.3f\t%.3f\t%.3f\t%ld\n", pass, candidates[c].name.c_str(),
+                          quantile(times, 0.5) * 1e6, quantile(ratios, 0.5), quantile(ratios, 0.25),
+                          quantile(ratios, 0.75), quantile(faults, 0.5));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    char* end = nullptr;
+    const long rounds = argc < 3 ? 0 : std::strtol(argv[1], &end, 10);
+    if (rounds <= 0 || *end != '\0') {
+        (void)std::fprintf(stderr, "usage: driver ROUNDS NAME ARG... [-- NAME ARG...]...\n");
+        return 2;
+    }
+    const std::vector<Candidate> candidates = candidates_of(argc, argv);
+    pin_to_one_cpu();
+    for (int pass = 1; pass <= 2; ++pass)
+        report(pass, candidates, measure(candidates, rounds, pass));
     (void)std::fprintf(stderr, "\r\033[K");
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -24,10 +24,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -148,15 +150,12 @@ protected:
 
 class Table : public Harnessed, public testing::WithParamInterface<Case> {};
 
-TEST_P(Table, Run)
+// The launch of one case: the program with the case's arguments and
+// environment, under strace where the case injects a fault.
+Launch launch_for(const Case& c)
 {
-    const Case& c = GetParam();
-    if (const auto skip = cannot_carry.find(c.name); skip != cannot_carry.end())
-        GTEST_SKIP() << skip->second;
     Launch launch{.out = c.out, .in = c.in, .ignored_signals = c.ignored_signals, .file_size_limit = c.file_size_limit};
     if (c.inject) {
-        if (strace.empty())
-            GTEST_SKIP() << "strace not found";
         // The fault is aimed at the output file alone, by its name. LeakSanitizer
         // cannot work under ptrace, as strace uses it.
         launch.out_path = testing::TempDir() + "count-" + std::to_string(getpid()) + "-" + c.name;
@@ -173,21 +172,44 @@ TEST_P(Table, Run)
         for (char** e = environ; *e; ++e)
             launch.env.emplace_back(*e);
     launch.env.insert(launch.env.end(), c.extra_env.begin(), c.extra_env.end());
+    return launch;
+}
+
+// How the program must end, in describe()'s words.
+std::string describe(const Outcome& outcome)
+{
+    if (outcome.signal != 0)
+        return std::string("ended by signal ") + sigabbrev_np(outcome.signal);
+    return "exited with status " + std::to_string(outcome.exit_status);
+}
+
+// Checks how the program ended and what it wrote, against what the case
+// expects of this build.
+void expect_outcome(const Case& c, const Ending& ending)
+{
     const Outcome& expected = c_library_gives_up && c.if_c_library_gives_up ? *c.if_c_library_gives_up : c.expected;
-
-    const Ending ending = run(launch);
-
-    ASSERT_EQ(ending.start_error, "");
-    ASSERT_FALSE(ending.timed_out) << describe(ending);
-    if (expected.signal != 0) {
-        EXPECT_EQ(ending.signal, expected.signal) << describe(ending);
-    } else {
-        EXPECT_EQ(ending.exit_status, expected.exit_status) << describe(ending);
-    }
-    if (c.out != Output::full_device && c.out != Output::closed && c.out != Output::pipe_without_reader) {
+    EXPECT_EQ(describe(ending), describe(expected));
+    const bool readable =
+        c.out != Output::full_device && c.out != Output::closed && c.out != Output::pipe_without_reader;
+    if (readable) {
         EXPECT_EQ(ending.out, expected.written);
     }
     EXPECT_EQ(ending.err, "");
+}
+
+TEST_P(Table, Run)
+{
+    const Case& c = GetParam();
+    if (const auto skip = cannot_carry.find(c.name); skip != cannot_carry.end())
+        GTEST_SKIP() << skip->second;
+    if (c.inject && strace.empty())
+        GTEST_SKIP() << "strace not found";
+
+    const Ending ending = run(launch_for(c));
+
+    ASSERT_EQ(ending.start_error, "");
+    ASSERT_FALSE(ending.timed_out) << describe(ending);
+    expect_outcome(c, ending);
 }
 
 const auto case_name = [](const testing::TestParamInfo<Case>& test) { return test.param.name; };
@@ -214,28 +236,39 @@ TEST_F(Harnessed, PassesOnlyTheStandardStreams)
     EXPECT_EQ(ending.exit_status, 0) << path << " reached the child";
 }
 
+// Appends the command in the file, one argument a line.
+bool read_command(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "cannot read " << path << '\n';
+        return false;
+    }
+    for (std::string line; std::getline(file, line);)
+        command.push_back(line);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    constexpr std::string_view skip_option = "--skip=";
+    constexpr std::string_view strace_option = "--strace=";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--skip=", 0) == 0) {
+        if (arg.starts_with(skip_option)) {
             const std::size_t colon = arg.find(':');
-            cannot_carry[arg.substr(7, colon - 7)] = colon == std::string::npos ? "" : arg.substr(colon + 1);
+            const std::string name = arg.substr(skip_option.size(), colon - skip_option.size());
+            cannot_carry[name] = colon == std::string::npos ? "" : arg.substr(colon + 1);
         } else if (arg == "--c-library-gives-up") {
             c_library_gives_up = true;
-        } else if (arg.rfind("--strace=", 0) == 0) {
-            strace = arg.substr(9);
-        } else if (arg.rfind('@', 0) == 0) {
-            std::ifstream file(arg.substr(1));
-            if (!file) {
-                std::cerr << "cannot read " << arg.substr(1) << '\n';
+        } else if (arg.starts_with(strace_option)) {
+            strace = arg.substr(strace_option.size());
+        } else if (arg.starts_with('@')) {
+            if (!read_command(arg.substr(1)))
                 return 2;
-            }
-            for (std::string line; std::getline(file, line);)
-                command.push_back(line);
         } else {
             command.push_back(arg);
         }

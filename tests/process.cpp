@@ -215,6 +215,197 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
     return result;
 }
 
+// The child's standard streams, as the harness arranged them, and the
+// harness's own ends of them.
+struct Streams {
+    Fd in, out, err;
+    Pipe out_pipe, in_pipe;
+    Removed named_output;
+    std::string prefilled;  // what the harness put into a full pipe or socket first
+
+    [[nodiscard]] int child_in() const { return in.get() >= 0 ? in.get() : in_pipe.read.get(); }
+    [[nodiscard]] int child_out() const { return out.get() >= 0 ? out.get() : out_pipe.write.get(); }
+};
+
+void set_nonblocking(const Fd& fd, bool on)
+{
+    if (fcntl(fd.get(), F_SETFL, on ? O_NONBLOCK : 0) != 0)
+        fail("fcntl");
+}
+
+// A pipe, full when the program starts where asked, or with its reader gone.
+Pipe output_pipe(Output out, std::string& prefilled)
+{
+    Pipe pipe = make_pipe();
+    if (out == Output::pipe_without_reader) {
+        pipe.read.close();
+        return pipe;
+    }
+    set_nonblocking(pipe.read, true);
+    if (out == Output::full_nonblocking_pipe) {
+        set_nonblocking(pipe.write, true);
+        prefilled = fill(pipe.write.get());
+    }
+    return pipe;
+}
+
+// A socket with a send timeout, full when the program starts: filled while
+// non-blocking, then handed over blocking.
+Pipe full_socket(std::string& prefilled)
+{
+    int fds[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        fail("socketpair");
+    Pipe socket{Fd(fds[0], "socketpair"), Fd(fds[1], "socketpair")};
+    const timeval timeout{.tv_sec = 0, .tv_usec = 200'000};
+    if (setsockopt(socket.write.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0)
+        fail("setsockopt");
+    set_nonblocking(socket.read, true);
+    set_nonblocking(socket.write, true);
+    prefilled = fill(socket.write.get());
+    set_nonblocking(socket.write, false);
+    return socket;
+}
+
+void arrange_output(const Launch& launch, Streams& streams)
+{
+    switch (launch.out) {
+    case Output::file:
+        if (launch.out_path.empty()) {
+            streams.out = temporary_file();
+        } else {
+            streams.out = Fd(open(launch.out_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600), "open");
+            streams.named_output.path = launch.out_path;
+        }
+        break;
+    case Output::full_device: streams.out = Fd(open("/dev/full", O_WRONLY), "open"); break;
+    case Output::closed: break;
+    case Output::pipe:
+    case Output::full_nonblocking_pipe:
+    case Output::pipe_without_reader: streams.out_pipe = output_pipe(launch.out, streams.prefilled); break;
+    case Output::full_socket_with_send_timeout: streams.out_pipe = full_socket(streams.prefilled); break;
+    }
+}
+
+void arrange_input(Input in, Streams& streams)
+{
+    switch (in) {
+    case Input::null_device: streams.in = Fd(open("/dev/null", O_RDONLY), "open"); break;
+    case Input::closed: break;
+    case Input::pipe_with_data:
+        streams.in_pipe = make_pipe();
+        if (write(streams.in_pipe.write.get(), "input the program must not read\n", 32) != 32)
+            fail("write");
+        streams.in_pipe.write.close();
+        break;
+    }
+}
+
+// What the child needs to exec, made before the fork, since the child may
+// only make async-signal-safe calls.
+struct Exec {
+    std::string program;
+    std::vector<char*> argv, env;
+    int inheritable;  // the highest descriptor that the child could inherit
+    int report;       // where a failed exec writes its errno
+};
+
+void put_on(int fd, int standard)
+{
+    if (fd < 0)
+        close(standard);
+    else
+        dup2(fd, standard);
+}
+
+// The child's side, from the fork to the exec.
+[[noreturn]] void become_program(const Launch& launch, const Streams& streams, const Exec& exec)
+{
+    put_on(streams.child_in(), 0);
+    put_on(streams.child_out(), 1);
+    put_on(streams.err.get(), 2);
+    struct sigaction action {};
+    for (int sig = 1; sig < NSIG; ++sig) {
+        const auto& ignored = launch.ignored_signals;
+        action.sa_handler = std::find(ignored.begin(), ignored.end(), sig) != ignored.end() ? SIG_IGN : SIG_DFL;
+        sigaction(sig, &action, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Descriptors this process inherited must not reach the child either;
+    // kernels before 5.11 need them marked one by one.
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+        for (int fd = 3; fd <= exec.inheritable; ++fd)
+            fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (launch.file_size_limit) {
+        const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    execve(exec.program.c_str(), exec.argv.data(), exec.env.data());
+    const int error = errno;
+    (void)!write(exec.report, &error, sizeof error);
+    _exit(127);
+}
+
+// Waits for the child to end, or kills it at the time limit, reading its
+// output from a pipe meanwhile, so that the pipe never stays full; returns
+// its wait status, none when it timed out.
+std::optional<int> wait_for(Child& child, pid_t pid, const Launch& launch, const Streams& streams, Ending& ending)
+{
+    // A pidfd lets one poll wait for both the child's end and its output.
+    // Kernels before 5.3, and some sandboxes, have none.
+    const long pidfd = syscall(SYS_pidfd_open, pid, 0);
+    const Fd child_ended = pidfd >= 0 ? Fd(static_cast<int>(pidfd), "pidfd_open") : Fd();
+
+    using std::chrono::milliseconds;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + launch.time_limit;
+    // A full pipe's reader holds back for long enough that even a program
+    // started by a slow emulator finds the pipe full, unless it ends first.
+    const auto drain_from = start + milliseconds(launch.out == Output::full_nonblocking_pipe ? 2'000 : 0);
+    bool reading = launch.out == Output::pipe || launch.out == Output::full_nonblocking_pipe;
+    const int reader = streams.out_pipe.read.get();
+    for (;;) {
+        if (const auto status = child.reap_if_ended())
+            return status;
+        const auto now = std::chrono::steady_clock::now();
+        auto left = std::chrono::duration_cast<milliseconds>(deadline - now);
+        if (left.count() <= 0) {
+            ending.timed_out = true;
+            child.kill_and_reap();
+            return std::nullopt;
+        }
+        const bool draining = reading && now >= drain_from;
+        if (reading && !draining)
+            left = std::min(left, std::chrono::duration_cast<milliseconds>(drain_from - now) + milliseconds(1));
+        // Without a pidfd nothing here wakes when the child ends, so look
+        // again every few milliseconds.
+        if (child_ended.get() < 0)
+            left = std::min(left, milliseconds(5));
+        pollfd fds[2] = {{child_ended.get(), POLLIN, 0}, {draining ? reader : -1, POLLIN, 0}};
+        if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            fail("poll");
+        if (fds[1].revents != 0)
+            reading = drain(reader, ending.out);
+    }
+}
+
+// What the child wrote: the rest of a pipe's or socket's bytes, without
+// what the harness filled it with, or the whole file.
+void collect_output(const Launch& launch, const Streams& streams, Ending& ending)
+{
+    // Whatever the child wrote before it ended is already in the pipe; a
+    // helper it left behind may hold the pipe open, so read only what is
+    // there.
+    if (streams.out_pipe.read.get() >= 0)
+        drain(streams.out_pipe.read.get(), ending.out);
+    if (ending.out.compare(0, streams.prefilled.size(), streams.prefilled) == 0)
+        ending.out.erase(0, streams.prefilled.size());
+    if (launch.out == Output::file)
+        ending.out = read_all(streams.out.get());
+}
+
 }  // namespace
 
 Ending run(const Launch& launch)
@@ -224,180 +415,42 @@ Ending run(const Launch& launch)
         ending.start_error = "no command given";
         return ending;
     }
-
     std::vector<std::string> argv = launch.argv;
     std::vector<std::string> env = launch.env;
-    const std::string program = find_in_path(argv[0]);
-    std::vector<char*> argv_ptrs = pointers(argv);
-    std::vector<char*> env_ptrs = pointers(env);
 
-    Fd err = temporary_file();
-    Fd in;
-    Fd out;
-    Removed named_output;
-    Pipe out_pipe;
-    Pipe in_pipe;
-    std::string prefilled;
-    switch (launch.out) {
-    case Output::file:
-        if (launch.out_path.empty()) {
-            out = temporary_file();
-        } else {
-            out = Fd(open(launch.out_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600), "open");
-            named_output.path = launch.out_path;
-        }
-        break;
-    case Output::full_device: out = Fd(open("/dev/full", O_WRONLY), "open"); break;
-    case Output::closed: break;
-    case Output::pipe:
-    case Output::full_nonblocking_pipe:
-    case Output::pipe_without_reader:
-        out_pipe = make_pipe();
-        if (launch.out == Output::pipe_without_reader) {
-            out_pipe.read.close();
-            break;
-        }
-        if (fcntl(out_pipe.read.get(), F_SETFL, O_NONBLOCK) != 0)
-            fail("fcntl");
-        if (launch.out == Output::full_nonblocking_pipe) {
-            if (fcntl(out_pipe.write.get(), F_SETFL, O_NONBLOCK) != 0)
-                fail("fcntl");
-            prefilled = fill(out_pipe.write.get());
-        }
-        break;
-    case Output::full_socket_with_send_timeout: {
-        int fds[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
-            fail("socketpair");
-        out_pipe = {Fd(fds[0], "socketpair"), Fd(fds[1], "socketpair")};
-        const timeval timeout{.tv_sec = 0, .tv_usec = 200'000};
-        if (setsockopt(out_pipe.write.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0)
-            fail("setsockopt");
-        // Filled while non-blocking, then handed over blocking.
-        if (fcntl(out_pipe.read.get(), F_SETFL, O_NONBLOCK) != 0 ||
-            fcntl(out_pipe.write.get(), F_SETFL, O_NONBLOCK) != 0)
-            fail("fcntl");
-        prefilled = fill(out_pipe.write.get());
-        if (fcntl(out_pipe.write.get(), F_SETFL, 0) != 0)
-            fail("fcntl");
-        break;
-    }
-    }
-    const int child_out = out.get() >= 0 ? out.get() : out_pipe.write.get();
-    switch (launch.in) {
-    case Input::null_device: in = Fd(open("/dev/null", O_RDONLY), "open"); break;
-    case Input::closed: break;
-    case Input::pipe_with_data:
-        in_pipe = make_pipe();
-        if (write(in_pipe.write.get(), "input the program must not read\n", 32) != 32)
-            fail("write");
-        in_pipe.write.close();
-        break;
-    }
-    const int child_in = launch.in == Input::null_device ? in.get() : in_pipe.read.get();
+    Streams streams;
+    streams.err = temporary_file();
+    arrange_output(launch, streams);
+    arrange_input(launch.in, streams);
 
     // The child reports a failed exec through this pipe; a successful exec
     // closes it unwritten.
     Pipe exec_report = make_pipe();
-
-    const int inheritable = highest_descriptor();
+    const Exec exec{find_in_path(argv[0]), pointers(argv), pointers(env), highest_descriptor(),
+                    exec_report.write.get()};
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
-    if (pid == 0) {
-        // Only async-signal-safe calls between fork and exec.
-        if (child_in < 0)
-            close(0);
-        else
-            dup2(child_in, 0);
-        if (child_out < 0)
-            close(1);
-        else
-            dup2(child_out, 1);
-        dup2(err.get(), 2);
-        struct sigaction action {};
-        for (int sig = 1; sig < NSIG; ++sig) {
-            action.sa_handler = SIG_DFL;
-            for (int ignored : launch.ignored_signals)
-                if (ignored == sig)
-                    action.sa_handler = SIG_IGN;
-            sigaction(sig, &action, nullptr);
-        }
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        // Descriptors this process inherited must not reach the child
-        // either; kernels before 5.11 need them marked one by one.
-        if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
-            for (int fd = 3; fd <= inheritable; ++fd)
-                fcntl(fd, F_SETFD, FD_CLOEXEC);
-        if (launch.file_size_limit) {
-            const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        execve(program.c_str(), argv_ptrs.data(), env_ptrs.data());
-        const int error = errno;
-        (void)!write(exec_report.write.get(), &error, sizeof error);
-        _exit(127);
-    }
+    if (pid == 0)
+        become_program(launch, streams, exec);
     Child child(pid);
 
     // The child holds its own copies; keep none of the write ends, or a
     // reader here would never see the end of the child's output.
     exec_report.write.close();
-    out_pipe.write.close();
-    // A pidfd lets one poll wait for both the child's end and its output.
-    // Kernels before 5.3, and some sandboxes, have none.
-    const long pidfd = syscall(SYS_pidfd_open, pid, 0);
-    const Fd child_ended = pidfd >= 0 ? Fd(static_cast<int>(pidfd), "pidfd_open") : Fd();
-
+    streams.out_pipe.write.close();
     int exec_error = 0;
     if (read(exec_report.read.get(), &exec_error, sizeof exec_error) == sizeof exec_error)
-        ending.start_error = program + ": " + std::strerror(exec_error);
+        ending.start_error = exec.program + ": " + std::strerror(exec_error);
 
-    using std::chrono::milliseconds;
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + launch.time_limit;
-    // A full pipe's reader holds back for long enough that even a program
-    // started by a slow emulator finds the pipe full, unless it ends first.
-    const auto drain_from = start + milliseconds(launch.out == Output::full_nonblocking_pipe ? 2'000 : 0);
-    bool reading = launch.out == Output::pipe || launch.out == Output::full_nonblocking_pipe;
-    std::optional<int> status;
-    while (!(status = child.reap_if_ended())) {
-        const auto now = std::chrono::steady_clock::now();
-        auto left = std::chrono::duration_cast<milliseconds>(deadline - now);
-        if (left.count() <= 0) {
-            ending.timed_out = true;
-            child.kill_and_reap();
-            break;
-        }
-        const bool draining = reading && now >= drain_from;
-        if (reading && !draining)
-            left = std::min(left, std::chrono::duration_cast<milliseconds>(drain_from - now) + milliseconds(1));
-        // Without a pidfd nothing here wakes when the child ends, so look
-        // again every few milliseconds.
-        if (child_ended.get() < 0)
-            left = std::min(left, milliseconds(5));
-        pollfd fds[2] = {{child_ended.get(), POLLIN, 0}, {draining ? out_pipe.read.get() : -1, POLLIN, 0}};
-        if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)
-            fail("poll");
-        if (fds[1].revents != 0)
-            reading = drain(out_pipe.read.get(), ending.out);
+    if (const auto status = wait_for(child, pid, launch, streams, ending)) {
+        if (WIFEXITED(*status))
+            ending.exit_status = WEXITSTATUS(*status);
+        else
+            ending.signal = WTERMSIG(*status);
     }
-    if (status && WIFEXITED(*status))
-        ending.exit_status = WEXITSTATUS(*status);
-    if (status && WIFSIGNALED(*status))
-        ending.signal = WTERMSIG(*status);
-
-    // Whatever the child wrote before it ended is already in the pipe; a
-    // helper it left behind may hold the pipe open, so read only what is there.
-    if (reading || launch.out == Output::full_socket_with_send_timeout)
-        drain(out_pipe.read.get(), ending.out);
-    if (ending.out.compare(0, prefilled.size(), prefilled) == 0)
-        ending.out.erase(0, prefilled.size());
-    if (launch.out == Output::file)
-        ending.out = read_all(out.get());
-    ending.err = read_all(err.get());
+    collect_output(launch, streams, ending);
+    ending.err = read_all(streams.err.get());
     return ending;
 }
 
@@ -409,7 +462,7 @@ std::string describe(const Ending& ending)
         return "timed out and was killed";
     if (ending.signal)
         return std::string("ended by signal ") + sigabbrev_np(*ending.signal);
-    if (ending.exit_status)
-        return "exited with status " + std::to_string(*ending.exit_status);
-    return "ended in an unknown way";
+    // Without WUNTRACED, a child that was reaped either exited or was
+    // ended by a signal.
+    return "exited with status " + std::to_string(ending.exit_status.value());
 }
