@@ -52,6 +52,11 @@ function(count_table_on preset)
     PROPERTIES ${properties})
 endfunction()
 
+# The same printf calls as the runtime's format_table, on this machine's C
+# library: what the runtime's output must match, byte for byte.
+add_executable(format_table format_table.cpp)
+target_link_libraries(format_table PRIVATE count_warnings)
+
 # Every platform: a build where this machine has what it needs, and the
 # main table on it, but on DOS, which has tests of its own.
 foreach(platform IN LISTS COUNT_PLATFORMS)
@@ -68,7 +73,7 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
     COMMAND ${CMAKE_COMMAND} -D PRESET=${platform} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
             -D BUILD_DIR=${count_platforms_dir}/${platform} -P ${PROJECT_SOURCE_DIR}/cmake/scripts/build-platform.cmake)
   set_tests_properties(${platform}.build PROPERTIES FIXTURES_SETUP ${platform})
-  if(NOT platform MATCHES "^(dos|win64|minimal)$")
+  if(NOT platform MATCHES "^(dos|win64|minimal|minimal-aarch64)$")
     count_table_on(${platform})
   endif()
 endforeach()
@@ -83,9 +88,12 @@ if(minimal_available AND NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/linux/${
   set_tests_properties(minimal.build PROPERTIES DISABLED TRUE)
   count_skipped_test(minimal.tests "the runtime has no Linux back end for ${CMAKE_HOST_SYSTEM_PROCESSOR}")
 elseif(minimal_available)
-  # The table of injected faults needs strace, which cannot trace through
-  # qemu-user's emulation of the other CPUs' calls; so only here.
+  # Both back ends of the runtime get the table of injected faults too;
+  # strace injects into the calls that qemu-user makes for the program.
   count_table_on(minimal FILTER "Count/*:Faults/*" ARGS ${count_strace})
+  add_test(NAME minimal.format
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
+            ${count_platforms_dir}/minimal/tests/format_table)
   count_strace_test(minimal.one_write one-write.sh ${count_platforms_dir}/minimal/count)
   count_strace_test(minimal.exit_refused exit-refused.sh ${count_platforms_dir}/minimal/count)
   # Its layout is the linker's, told to save pages: none may be both
@@ -93,15 +101,19 @@ elseif(minimal_available)
   add_test(NAME minimal.write_xor_execute
     COMMAND sh -c "segments=$(readelf -lW \"$0\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
             ${count_platforms_dir}/minimal/count)
-  count_needs_build(minimal minimal.one_write minimal.exit_refused minimal.write_xor_execute)
+  count_needs_build(minimal minimal.format minimal.one_write minimal.exit_refused minimal.write_xor_execute)
 endif()
 
 if(minimal-aarch64_available)
+  count_table_on(minimal-aarch64 FILTER "Count/*:Faults/*" ARGS ${count_strace})
   set(qemu ${tool_path_qemu-aarch64})
+  add_test(NAME minimal-aarch64.format
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
+            ${qemu} ${count_platforms_dir}/minimal-aarch64/tests/format_table)
   count_strace_test(minimal-aarch64.one_write one-write.sh ${qemu} ${count_platforms_dir}/minimal-aarch64/count)
   # qemu hands a refused exit_group of its own back to the program.
   count_strace_test(minimal-aarch64.exit_refused exit-refused.sh ${qemu} ${count_platforms_dir}/minimal-aarch64/count)
-  count_needs_build(minimal-aarch64 minimal-aarch64.one_write minimal-aarch64.exit_refused)
+  count_needs_build(minimal-aarch64 minimal-aarch64.format minimal-aarch64.one_write minimal-aarch64.exit_refused)
 endif()
 
 if(win64_available)

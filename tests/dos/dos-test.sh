@@ -5,7 +5,7 @@
 # the files it leaves. EMULATOR is dosbox (DOSBox), dosbox-x:CPU (DOSBox-X,
 # with that cputype) or freedos:CPU (the FreeDOS kernel under qemu, with
 # that -cpu). The environment names what the cases need:
-#   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/dos/*.COM
+#   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/*.COM, tests/dos/*.COM
 #   REFERENCE_COUNT   this machine's count, whose bytes COUNT.COM must match
 #   REFERENCE_FORMAT  this machine's format_table, for FMTTEST.COM
 #   FREEDOS_IMAGE     the FreeDOS boot floppy, for freedos
@@ -20,7 +20,7 @@ export MTOOLS_SKIP_CHECK=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/c"
-cp "$DOS_BUILD/COUNT.COM" "$DOS_BUILD"/tests/dos/*.COM "$work/c/"
+cp "$DOS_BUILD/COUNT.COM" "$DOS_BUILD"/tests/*.COM "$DOS_BUILD"/tests/dos/*.COM "$work/c/"
 
 # A full 1.44 MB floppy in B.IMG whose one file, FILL.TXT, has $1 bytes of
 # room left in its last cluster, and no free cluster: a DOS write to it

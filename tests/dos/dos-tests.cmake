@@ -6,11 +6,6 @@ set(COUNT_FREEDOS_IMAGE ${PROJECT_SOURCE_DIR}/../shared/freedos/FREEDOS.IMG
     CACHE FILEPATH "A FreeDOS boot floppy for the DOS tests")
 set(dosbox_x_module ${CMAKE_CURRENT_LIST_DIR}/node_modules/emulators/package.json)
 
-# The same printf calls on this machine's C library: the reference for the
-# project's own runtime.
-add_executable(format_table format_table.cpp)
-target_link_libraries(format_table PRIVATE count_warnings)
-
 # count_dos_tests(EMULATOR CASE...): the cases on EMULATOR, as dos-test.sh
 # names it (dosbox-x:286, say); the tests are named dos.EMULATOR.CASE.
 function(count_dos_tests emulator)
