@@ -203,7 +203,7 @@ TEST_P(Table, Run)
     if (const auto skip = cannot_carry.find(c.name); skip != cannot_carry.end())
         GTEST_SKIP() << skip->second;
     if (c.inject && strace.empty())
-        GTEST_SKIP() << "strace not found";
+        GTEST_SKIP() << "install the Debian package strace";
 
     const Ending ending = run(launch_for(c));
 

@@ -15,7 +15,7 @@ add_test(NAME release.reproducible
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR} ${release_check})
 set_tests_properties(release.reproducible PROPERTIES FIXTURES_SETUP release TIMEOUT 900)
 
-count_available(release.lintian lintian)
+count_available(release.lintian lintian dpkg-shlibdeps)
 if(release.lintian_available)
   add_test(NAME release.lintian
     COMMAND sh -c "lintian --pedantic --fail-on error,warning \"$0\"/*.deb" ${released})
@@ -26,7 +26,7 @@ endif()
 # program has a buffer for a stack protector to guard, and Debian 12's C
 # start-up files (crt1.o, crti.o, crtn.o) carry no CET marking, so the
 # linker leaves the control-flow property off whatever -fcf-protection does.
-count_available(release.hardening hardening-check dpkg-deb)
+count_available(release.hardening hardening-check dpkg-deb dpkg-shlibdeps)
 if(release.hardening_available)
   add_test(NAME release.hardening
     COMMAND sh -c "rm -rf \"$1\" && dpkg-deb -x \"$0\"/*.deb \"$1\" && hardening-check --nostackprotector --nocfprotection \"$1/usr/bin/count\""
