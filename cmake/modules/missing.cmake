@@ -34,3 +34,13 @@ function(count_missing variable)
   list(JOIN missing ", " missing)
   set(${variable} "${missing}" PARENT_SCOPE)
 endfunction()
+
+# count_install_hint(VARIABLE MISSING): what to tell the reader to install,
+# from count_missing's answer.
+function(count_install_hint variable missing)
+  if(missing MATCHES ", ")
+    set(${variable} "install the Debian packages ${missing}" PARENT_SCOPE)
+  else()
+    set(${variable} "install the Debian package ${missing}" PARENT_SCOPE)
+  endif()
+endfunction()
