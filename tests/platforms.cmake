@@ -28,29 +28,29 @@ endfunction()
 # Runs the harness's table against the preset's program, started the way its
 # build says (count.command), with the platform's harness options and the
 # cases its emulator cannot carry.
-#   count_table_on(PRESET [FIXTURE name] [ENVIRONMENT var=value] [FILTER pattern] [ARGS arg...])
-# FIXTURE replaces the preset's build as what the tests need; FILTER the
-# tables to run (by default the main one); ARGS go to the harness too.
+#   count_table_on(PRESET [FIXTURE name] [COMMAND file] [FILTER pattern] [ARGS arg...])
+# FIXTURE replaces the preset's build as what the tests need; COMMAND the
+# build's count.command; FILTER the tables to run (by default the main
+# one); ARGS go to the harness too.
 function(count_table_on preset)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;ENVIRONMENT;FILTER" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;COMMAND;FILTER" "ARGS")
   if(NOT arg_FIXTURE)
     set(arg_FIXTURE ${preset})
   endif()
+  if(NOT arg_COMMAND)
+    set(arg_COMMAND ${count_platforms_dir}/${preset}/count.command)
+  endif()
   if(NOT arg_FILTER)
     set(arg_FILTER "Count/*")
-  endif()
-  set(properties FIXTURES_REQUIRED ${arg_FIXTURE})
-  if(arg_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT ${arg_ENVIRONMENT})
   endif()
   set(skips ${count_platform_${preset}_skips})
   list(TRANSFORM skips PREPEND --skip=)
   gtest_discover_tests(count_tests
     TEST_PREFIX ${preset}.
     TEST_FILTER ${arg_FILTER}
-    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} @${count_platforms_dir}/${preset}/count.command
+    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} @${arg_COMMAND}
     NO_PRETTY_VALUES
-    PROPERTIES ${properties})
+    PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
 endfunction()
 
 # The same printf calls as the runtime's format_table, on this machine's C
@@ -132,9 +132,12 @@ if(win64_available)
   endforeach()
   set_tests_properties(win64.wine_start PROPERTIES FIXTURES_SETUP wine FIXTURES_REQUIRED win64 TIMEOUT 120)
   set_tests_properties(win64.wine_stop PROPERTIES FIXTURES_CLEANUP wine)
-  # No --c-library-gives-up: under wine, a write to a full pipe waits and
-  # delivers, so the table's ordinary outcomes hold.
-  # gtest_discover_tests takes its properties as a list, hence the \\;.
-  list(JOIN wine_environment "\\;" wine_environment)
-  count_table_on(win64 FIXTURE wine ENVIRONMENT "${wine_environment}")
+  # The table starts the program through env, with that environment:
+  # gtest_discover_tests would set the ENVIRONMENT property of its tests to
+  # the first variable alone. No --c-library-gives-up: under wine, a write
+  # to a full pipe waits and delivers, so the table's ordinary outcomes hold.
+  set(command env ${wine_environment} ${tool_path_wine64} ${count_platforms_dir}/win64/count.exe)
+  list(JOIN command "\n" command)
+  file(WRITE ${count_platforms_dir}/win64-wine.command "${command}\n")
+  count_table_on(win64 FIXTURE wine COMMAND ${count_platforms_dir}/win64-wine.command)
 endif()

@@ -5,9 +5,10 @@
 # and the release folder holds nothing else:
 #   first   from a copy of the git work tree as it is now, which dates the
 #           release by its last commit; umask 022, UTC, the C locale
-#   second  from the first's source archive, unpacked at another depth,
-#           which dates it by what the archive records; umask 077, another
-#           time zone and locale, and, when this runs as root, as nobody
+#   second  from the first's source archive, unpacked at another depth in
+#           a temporary folder, which dates it by what the archive records;
+#           umask 077, another time zone and locale, and, when this runs as
+#           root, as nobody
 # The first's release stays in WORK_DIR/first for the checks of its files.
 set -eu
 [ $# = 2 ] || { echo "usage: $0 SOURCE_DIR WORK_DIR" >&2; exit 2; }
@@ -34,13 +35,18 @@ build() {
 
 first=$work/first/build/release/dist
 version=$(sed -n 's/.*  count-\([0-9.]*\)\.tar\.gz$/\1/p' "$first/SHA256SUMS")
-mkdir -p "$work/second/at/another/depth"
-tar -xzf "$first/count-$version.tar.gz" -C "$work/second/at/another/depth"
-second_tree=$work/second/at/another/depth/count-$version
+# The second tree goes where any user can reach, since the work tree may
+# sit in root's home; it is removed at the end.
+second_root=$(mktemp -d)
+trap 'rm -rf "$second_root"' EXIT
+mkdir -p "$second_root/at/another/depth"
+tar -xzf "$first/count-$version.tar.gz" -C "$second_root/at/another/depth"
+second_tree=$second_root/at/another/depth/count-$version
 as_user=
 if [ "$(id -u)" = 0 ]; then
-    chown -R nobody "$work/second"
-    as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=$work/second"
+    chmod 755 "$second_root"
+    chown -R nobody "$second_root"
+    as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=$second_root TMPDIR=$second_root"
 fi
 (umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 build "$second_tree" "$as_user")
 second=$second_tree/build/release/dist
