@@ -59,7 +59,8 @@ add_executable(format_table format_table.cpp)
 target_link_libraries(format_table PRIVATE count_warnings)
 
 # Every platform: a build where this machine has what it needs, and the
-# main table on it, but on DOS, which has tests of its own.
+# main table on it, here or, for those with more to it, below; DOS has
+# tests of its own.
 foreach(platform IN LISTS COUNT_PLATFORMS)
   set(needs ${count_platform_${platform}_build} ${count_platform_${platform}_run})
   if(platform STREQUAL "dos")
