@@ -24,7 +24,7 @@ fi
 
 echo "bench: building" >&2
 cmake --workflow --preset default > /dev/null
-cmake --workflow --preset minimal > /dev/null
+cmake --preset minimal > /dev/null && cmake --build build/minimal > /dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -nostdlib -static -no-pie -o "$work/floor" "$floor_source"
@@ -90,7 +90,7 @@ if ((${#unsteady[@]})); then
     echo "The two runs differ by more than 3% for: ${unsteady[*]}. The machine did not keep its speed; run again."
 fi
 
-if command -v clang++ > /dev/null && command -v ld.lld > /dev/null && cmake --workflow --preset dos > /dev/null 2>&1; then
+if command -v clang++ > /dev/null && command -v ld.lld > /dev/null && cmake --preset dos > /dev/null 2>&1 && cmake --build build/dos > /dev/null 2>&1; then
     echo
     echo "COUNT.COM: $(stat -c %s build/dos/COUNT.COM) bytes"
 fi
