@@ -28,29 +28,47 @@ endfunction()
 # Runs the harness's table against the preset's program, started the way its
 # build says (count.command), with the platform's harness options and the
 # cases its emulator cannot carry.
-#   count_table_on(PRESET [FIXTURE name] [COMMAND file] [FILTER pattern] [ARGS arg...])
-# FIXTURE replaces the preset's build as what the tests need; COMMAND the
-# build's count.command; FILTER the tables to run (by default the main
-# one); ARGS go to the harness too.
+#   count_table_on(PRESET [FIXTURE name] [FILTER pattern] [ENVIRONMENT var=value...] [ARGS arg...])
+# FIXTURE replaces the preset's build as what the tests need; FILTER the
+# tables to run (by default the main one); ENVIRONMENT is set for the
+# program by env, since gtest_discover_tests would keep only the first
+# variable of an ENVIRONMENT property; ARGS go to the harness too.
 function(count_table_on preset)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;COMMAND;FILTER" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;FILTER" "ENVIRONMENT;ARGS")
   if(NOT arg_FIXTURE)
     set(arg_FIXTURE ${preset})
-  endif()
-  if(NOT arg_COMMAND)
-    set(arg_COMMAND ${count_platforms_dir}/${preset}/count.command)
   endif()
   if(NOT arg_FILTER)
     set(arg_FILTER "Count/*")
   endif()
   set(skips ${count_platform_${preset}_skips})
   list(TRANSFORM skips PREPEND --skip=)
+  set(command @${count_platforms_dir}/${preset}/count.command)
+  if(arg_ENVIRONMENT)
+    set(command env ${arg_ENVIRONMENT} ${command})
+  endif()
   gtest_discover_tests(count_tests
     TEST_PREFIX ${preset}.
     TEST_FILTER ${arg_FILTER}
-    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} @${arg_COMMAND}
+    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} ${command}
     NO_PRETTY_VALUES
     PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
+endfunction()
+
+# The checks of a build on the project's own runtime, beside the table:
+# injected faults, printf against this machine's C library's, the output in
+# one write, and a refused exit that ends on a trap.
+#   count_runtime_checks(PRESET [EMULATOR...])
+# strace injects into the calls that an emulator makes for the program.
+function(count_runtime_checks preset)
+  set(program ${count_platforms_dir}/${preset}/count)
+  count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
+  add_test(NAME ${preset}.format
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
+            ${ARGN} ${count_platforms_dir}/${preset}/tests/format_table)
+  count_strace_test(${preset}.one_write one-write.sh ${ARGN} ${program})
+  count_strace_test(${preset}.exit_refused exit-refused.sh ${ARGN} ${program})
+  count_needs_build(${preset} ${preset}.format ${preset}.one_write ${preset}.exit_refused)
 endfunction()
 
 # The same printf calls as the runtime's format_table, on this machine's C
@@ -90,32 +108,18 @@ if(minimal_available AND NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/runtime/linux/${
   set_tests_properties(minimal.build PROPERTIES DISABLED TRUE)
   count_skipped_test(minimal.tests "the runtime has no Linux back end for ${CMAKE_HOST_SYSTEM_PROCESSOR}")
 elseif(minimal_available)
-  # Both back ends of the runtime get the table of injected faults too;
-  # strace injects into the calls that qemu-user makes for the program.
-  count_table_on(minimal FILTER "Count/*:Faults/*" ARGS ${count_strace})
-  add_test(NAME minimal.format
-    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
-            ${count_platforms_dir}/minimal/tests/format_table)
-  count_strace_test(minimal.one_write one-write.sh ${count_platforms_dir}/minimal/count)
-  count_strace_test(minimal.exit_refused exit-refused.sh ${count_platforms_dir}/minimal/count)
+  count_runtime_checks(minimal)
   # Its layout is the linker's, told to save pages: none may be both
   # writable and executable, the stack included.
   add_test(NAME minimal.write_xor_execute
     COMMAND sh -c "segments=$(readelf -lW \"$0\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
             ${count_platforms_dir}/minimal/count)
-  count_needs_build(minimal minimal.format minimal.one_write minimal.exit_refused minimal.write_xor_execute)
+  count_needs_build(minimal minimal.write_xor_execute)
 endif()
 
 if(minimal-aarch64_available)
-  count_table_on(minimal-aarch64 FILTER "Count/*:Faults/*" ARGS ${count_strace})
-  set(qemu ${tool_path_qemu-aarch64})
-  add_test(NAME minimal-aarch64.format
-    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
-            ${qemu} ${count_platforms_dir}/minimal-aarch64/tests/format_table)
-  count_strace_test(minimal-aarch64.one_write one-write.sh ${qemu} ${count_platforms_dir}/minimal-aarch64/count)
   # qemu hands a refused exit_group of its own back to the program.
-  count_strace_test(minimal-aarch64.exit_refused exit-refused.sh ${qemu} ${count_platforms_dir}/minimal-aarch64/count)
-  count_needs_build(minimal-aarch64 minimal-aarch64.format minimal-aarch64.one_write minimal-aarch64.exit_refused)
+  count_runtime_checks(minimal-aarch64 ${tool_path_qemu-aarch64})
 endif()
 
 if(win64_available)
@@ -133,12 +137,7 @@ if(win64_available)
   endforeach()
   set_tests_properties(win64.wine_start PROPERTIES FIXTURES_SETUP wine FIXTURES_REQUIRED win64 TIMEOUT 120)
   set_tests_properties(win64.wine_stop PROPERTIES FIXTURES_CLEANUP wine)
-  # The table starts the program through env, with that environment:
-  # gtest_discover_tests would set the ENVIRONMENT property of its tests to
-  # the first variable alone. No --c-library-gives-up: under wine, a write
-  # to a full pipe waits and delivers, so the table's ordinary outcomes hold.
-  set(command env ${wine_environment} ${tool_path_wine64} ${count_platforms_dir}/win64/count.exe)
-  list(JOIN command "\n" command)
-  file(WRITE ${count_platforms_dir}/win64-wine.command "${command}\n")
-  count_table_on(win64 FIXTURE wine COMMAND ${count_platforms_dir}/win64-wine.command)
+  # No --c-library-gives-up: under wine, a write to a full pipe waits and
+  # delivers, so the table's ordinary outcomes hold.
+  count_table_on(win64 FIXTURE wine ENVIRONMENT ${wine_environment})
 endif()

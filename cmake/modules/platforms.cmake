@@ -15,8 +15,8 @@
 # Sets COUNT_PLATFORMS, and for each platform P: count_platform_P_build,
 # count_platform_P_run (programs and files), count_platform_P_skips (as
 # CASE:REASON), count_platform_P_harness and count_platform_P_release; for
-# every program or file, count_package_<it>; and COUNT_LEFT_OUT, the CPUs
-# left out, as "NAME: REASON".
+# every program or file, count_package_<it>. The file's own top-level
+# vendor object lists, for the reader, the CPUs left out and why.
 #   include(platforms.cmake) with SOURCE_DIR or PROJECT_SOURCE_DIR, and
 #   PROJECT_VERSION, set
 include_guard(GLOBAL)
@@ -131,7 +131,3 @@ foreach(count_i RANGE ${count_last})
     set(count_platform_${PRESET}_release)
   endif()
 endforeach()
-
-string(JSON count_json ERROR_VARIABLE count_none GET "${count_presets}" vendor count left-out)
-count_json_members(COUNT_LEFT_OUT "${count_json}")
-list(TRANSFORM COUNT_LEFT_OUT REPLACE "^([^:]*):" "\\1: ")

@@ -41,6 +41,7 @@ set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 
 set(files)
 set(outputs)
+set(targets)
 
 # The Debian package: the ordinary build, and what Debian asks to go with it.
 count_missing(missing dpkg-deb dpkg-shlibdeps)
@@ -120,6 +121,7 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
     BYPRODUCTS ${dist}/${name}
     VERBATIM)
   list(APPEND files ${name})
+  list(APPEND targets release_${platform})
 endforeach()
 
 # The source: the tracked files, and a record of the date and of the list,
@@ -132,6 +134,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git OR EXISTS ${source_record})
     BYPRODUCTS ${dist}/${source}
     VERBATIM)
   list(APPEND files ${source})
+  list(APPEND targets release_source)
 else()
   message(STATUS "The release leaves out ${source}: the tree is neither a git work tree nor an unpacked source archive")
 endif()
@@ -142,11 +145,6 @@ add_custom_target(release ALL
   COMMAND ${CMAKE_COMMAND} -D "FILES=${paths}" -D OUT=${dist}/SHA256SUMS -P ${scripts}/sha256sums.cmake
   DEPENDS ${outputs}
   VERBATIM)
-foreach(platform IN LISTS COUNT_PLATFORMS)
-  if(TARGET release_${platform})
-    add_dependencies(release release_${platform})
-  endif()
-endforeach()
-if(TARGET release_source)
-  add_dependencies(release release_source)
+if(targets)
+  add_dependencies(release ${targets})
 endif()

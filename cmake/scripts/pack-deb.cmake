@@ -3,14 +3,12 @@
 #   SOURCE_DATE_EPOCH=... cmake -D BUILD_DIR=dir -D WORK=dir -D OUT=file.deb -P pack-deb.cmake
 # WORK holds control.in, whose ${INSTALLED_SIZE} and ${DEPENDS} are filled in
 # here, from what was installed.
-function(run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK} COMMAND_ERROR_IS_FATAL ANY)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 
 # dpkg-shlibdeps wants the package where a Debian source tree keeps it.
 set(stage ${WORK}/debian/count)
 file(REMOVE_RECURSE ${WORK}/debian)
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/usr --strip)
+count_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/usr --strip)
 file(WRITE ${WORK}/debian/control "")
 execute_process(COMMAND dpkg-shlibdeps -O -e ${stage}/usr/bin/count WORKING_DIRECTORY ${WORK}
                 OUTPUT_VARIABLE depends ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -33,8 +31,6 @@ configure_file(${WORK}/control.in ${stage}/DEBIAN/control)
 
 # The modes of what install and this script made follow the umask; a
 # package's must not.
-run(chmod -R u=rwX,go=rX ${stage})
-file(REMOVE ${OUT})
-get_filename_component(out_dir ${OUT} DIRECTORY)
-file(MAKE_DIRECTORY ${out_dir})
-run(dpkg-deb --root-owner-group --build ${stage} ${OUT})
+count_run(chmod -R u=rwX,go=rX ${stage})
+count_new_output(${OUT})
+count_run(dpkg-deb --root-owner-group --build ${stage} ${OUT})

@@ -15,21 +15,17 @@
 set(RELEASE ON)
 include(${CMAKE_CURRENT_LIST_DIR}/build-platform.cmake)
 
-function(run)
-  execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 
 get_filename_component(name ${OUT} NAME)
 set(work ${BUILD_DIR}/release)
 file(REMOVE_RECURSE ${work})
-file(REMOVE ${OUT})
-get_filename_component(out_dir ${OUT} DIRECTORY)
-file(MAKE_DIRECTORY ${out_dir})
+count_new_output(${OUT})
 set(strip --strip)
 if(name MATCHES "\\.ZIP$|\\.wasm$")
   set(strip)
 endif()
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}/installed ${strip})
+count_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}/installed ${strip})
 file(GLOB program ${work}/installed/bin/*)
 get_filename_component(program_name ${program} NAME)
 
@@ -37,11 +33,7 @@ if(name MATCHES "\\.tar\\.gz$")
   string(REGEX REPLACE "\\.tar\\.gz$" "" folder ${name})
   file(RENAME ${work}/installed ${work}/${folder})
   file(COPY ${SOURCE_DIR}/README.md ${SOURCE_DIR}/LICENSE DESTINATION ${work}/${folder})
-  execute_process(
-    COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
-            --mtime=@${EPOCH} --mode=u=rwX,go=rX --directory=${work} ${folder}
-    COMMAND gzip -9n
-    OUTPUT_FILE ${OUT} COMMAND_ERROR_IS_FATAL ANY)
+  count_tar_gz(${work} ${folder} ${EPOCH} ${OUT})
 elseif(name MATCHES "\\.zip$|\\.ZIP$")
   set(readme README.txt)
   set(license LICENSE.txt)
@@ -56,8 +48,9 @@ elseif(name MATCHES "\\.zip$|\\.ZIP$")
   file(COPY_FILE ${TEXTS}/LICENSE ${flat}/${license})
   set(members ${program_name} ${license} ${readme})
   list(SORT members)
-  run(chmod u=rwX,go=rX ${flat} ${flat}/${program_name} ${flat}/${readme} ${flat}/${license})
-  run(touch --date=@${EPOCH} ${flat}/${program_name} ${flat}/${readme} ${flat}/${license})
+  list(TRANSFORM members PREPEND ${flat}/ OUTPUT_VARIABLE paths)
+  count_run(chmod u=rwX,go=rX ${flat} ${paths})
+  count_run(touch --date=@${EPOCH} ${paths})
   # -X: no owner or extra times; -D: no folders. zip writes local times.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X -D ${OUT} ${members}
                   WORKING_DIRECTORY ${flat} COMMAND_ERROR_IS_FATAL ANY)

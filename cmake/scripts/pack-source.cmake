@@ -3,6 +3,7 @@
 # itself (source-archive.cmake: the date and the list), so that the archive
 # builds the same release, this archive included:
 #   cmake -D SOURCE_DIR=dir [-D GIT=git] -D EPOCH=seconds -D WORK=dir -D OUT=file.tar.gz -P pack-source.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 set(record source-archive.cmake)
 if(EXISTS ${SOURCE_DIR}/.git)
   # One name a line, unquoted: CMake cannot split on NUL.
@@ -27,9 +28,7 @@ list(SORT files)
 get_filename_component(name ${OUT} NAME)
 string(REGEX REPLACE "\\.tar\\.gz$" "" folder ${name})
 file(REMOVE_RECURSE ${WORK})
-file(REMOVE ${OUT})
-get_filename_component(out_dir ${OUT} DIRECTORY)
-file(MAKE_DIRECTORY ${out_dir})
+count_new_output(${OUT})
 foreach(file IN LISTS files)
   if(NOT file STREQUAL record)
     get_filename_component(where ${file} DIRECTORY)
@@ -42,8 +41,4 @@ file(WRITE ${WORK}/${folder}/${record}
   "# release and the files of the archive.\n"
   "set(COUNT_SOURCE_DATE_EPOCH ${EPOCH})\n"
   "set(COUNT_SOURCE_FILES\n  ${listing})\n")
-execute_process(
-  COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
-          --mtime=@${EPOCH} --mode=u=rwX,go=rX --directory=${WORK} ${folder}
-  COMMAND gzip -9n
-  OUTPUT_FILE ${OUT} COMMAND_ERROR_IS_FATAL ANY)
+count_tar_gz(${WORK} ${folder} ${EPOCH} ${OUT})
