@@ -1,13 +1,17 @@
 #!/bin/sh
-# exit-refused.sh STRACE PROGRAM...
+# exit-refused.sh STRACE COMMAND_FILE
 #
-# Passes when the program, whose exit a sandbox refuses (strace makes
-# exit_group fail with EPERM), has still written its 29 bytes and then dies
-# of SIGILL or SIGTRAP: on a trap placed there on purpose, never by running
-# on into whatever follows the exit call.
+# Passes when the program that COMMAND_FILE starts (count.command), whose
+# exit a sandbox refuses (strace makes exit_group fail with EPERM), has
+# still written its 29 bytes and then dies of SIGILL or SIGTRAP: on a trap
+# placed there on purpose, never by running on into whatever follows the
+# exit call.
 set -u
-strace=$1
-shift
+[ $# = 2 ] || { echo "usage: $0 STRACE COMMAND_FILE" >&2; exit 2; }
+strace=$1 command_file=$2
+# The command, one argument a line, as a build writes it.
+set --
+while IFS= read -r arg; do set -- "$@" "$arg"; done < "$command_file"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 # No core file for the death it waits for. Every sh that Debian ships,

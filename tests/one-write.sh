@@ -1,11 +1,16 @@
 #!/bin/sh
-# one-write.sh STRACE PROGRAM...
+# one-write.sh STRACE COMMAND_FILE
 #
-# Passes when the program hands all of its output to the kernel in a single
-# write of 29 bytes to descriptor 1: the buffering is kept.
+# Passes when the program that COMMAND_FILE starts (count.command: the
+# emulator, if any, then the program, one argument a line) hands all of its
+# output to the kernel in a single write of 29 bytes to descriptor 1: the
+# buffering is kept.
 set -eu
-strace=$1
-shift
+[ $# = 2 ] || { echo "usage: $0 STRACE COMMAND_FILE" >&2; exit 2; }
+strace=$1 command_file=$2
+# The command, one argument a line, as a build writes it.
+set --
+while IFS= read -r arg; do set -- "$@" "$arg"; done < "$command_file"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 "$strace" -f -qq -e trace=write -o "$log" "$@" > /dev/null

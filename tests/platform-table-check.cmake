@@ -1,7 +1,8 @@
 # The README's table of platforms names every platform of CMakePresets.json
 # by its preset, and the README names every release file:
 #   cmake -D SOURCE_DIR=dir -D PROJECT_VERSION=x.y.z -P platform-table-check.cmake
-include(${SOURCE_DIR}/cmake/modules/platforms.cmake)
+include(${SOURCE_DIR}/cmake/modules/platform-list.cmake)
+count_read_platforms(${SOURCE_DIR} ${PROJECT_VERSION})
 file(STRINGS ${SOURCE_DIR}/README.md rows REGEX "^\\|")
 file(READ ${SOURCE_DIR}/README.md readme)
 set(missing)

@@ -3,12 +3,18 @@
 # Debian checks packages.
 set(release_check ${CMAKE_BINARY_DIR}/release-check)
 set(released ${release_check}/first/build/release/dist)
-count_missing(missing git)
+# The release is whole or fails, so its checks need all that every file of
+# it needs.
+set(needs git ${count_debian_package_needs})
+foreach(platform IN LISTS COUNT_PLATFORMS)
+  list(APPEND needs ${count_platform_${platform}_release_needs})
+endforeach()
+count_missing(missing ${needs})
 if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
   count_skipped_test(release.tests "the release's checks build it from a git work tree, and this is none")
   return()
 elseif(missing)
-  count_skipped_test(release.tests "install the Debian package git")
+  count_left_out(release.tests PACKAGES ${missing})
   return()
 endif()
 add_test(NAME release.reproducible

@@ -24,10 +24,13 @@ git -C "$source" ls-files -z --deleted | sort -z > "$work/deleted"
 comm -z -23 "$work/files" "$work/deleted" > "$work/present"
 (cd "$source" && tar --null --files-from="$work/present" -cf - .git) | tar -xf - -C "$work/first"
 
+# A failed build shows its first error, which a parallel make can leave far
+# above the end of the log, and where the whole log is.
 build() {
     if ! (cd "$1" && $2 cmake --workflow --preset release) > "$1.log" 2>&1; then
-        echo "the release in $1 failed:" >&2
-        tail -n 30 "$1.log" >&2
+        echo "the release in $1 failed; its first error:" >&2
+        grep -m 1 -n -i -B 2 -A 8 -E 'error|fatal|failed' "$1.log" >&2 || tail -n 30 "$1.log" >&2
+        echo "the whole log: $1.log" >&2
         exit 1
     fi
 }

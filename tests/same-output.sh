@@ -1,12 +1,15 @@
 #!/bin/sh
-# same-output.sh REFERENCE COMMAND...
+# same-output.sh REFERENCE COMMAND_FILE
 #
-# Passes when the command writes the same bytes to standard output as the
-# program REFERENCE, and both exit with 0.
+# Passes when the command that COMMAND_FILE holds, one argument a line (the
+# emulator, if any, then the program), writes the same bytes to standard
+# output as the program REFERENCE, and both exit with 0.
 set -eu
-[ $# -ge 2 ] || { echo "usage: $0 REFERENCE COMMAND..." >&2; exit 2; }
-reference=$1
-shift
+[ $# = 2 ] || { echo "usage: $0 REFERENCE COMMAND_FILE" >&2; exit 2; }
+reference=$1 command_file=$2
+# The command, one argument a line, as a build writes it.
+set --
+while IFS= read -r arg; do set -- "$@" "$arg"; done < "$command_file"
 expected=$(mktemp) got=$(mktemp)
 trap 'rm -f "$expected" "$got"' EXIT
 "$reference" > "$expected"

@@ -1,8 +1,10 @@
-# count_missing(VARIABLE NEED...): sets VARIABLE to the Debian packages that
-# would give this machine what it lacks of these programs and files (a need
-# that starts with / is a file), joined by commas, or to nothing; each
-# program found is in tool_path_<NEED>. The platforms' packages come from
-# platforms.cmake; these are the tests' own.
+# count_missing(VARIABLE NEED...): sets VARIABLE to the list of Debian
+# packages that would give this machine what it lacks of these programs and
+# files (a need that starts with / is a file), or to nothing. Each program
+# found is in the cache entry count_tool_<NEED>, by which the tests and the
+# release call it. The platforms' packages come from platform-list.cmake;
+# these are the tests' and the release's own.
+include_guard(GLOBAL)
 set(count_package_strace strace)
 set(count_package_git git)
 set(count_package_lintian lintian)
@@ -10,6 +12,9 @@ set(count_package_hardening-check devscripts)
 set(count_package_dpkg-deb dpkg)
 set(count_package_dpkg-shlibdeps dpkg-dev)
 set(count_package_zip zip)
+set(count_package_ldd libc-bin)
+# What the release's Debian package is made with.
+set(count_debian_package_needs dpkg-deb dpkg-shlibdeps)
 function(count_missing variable)
   set(missing)
   foreach(need IN LISTS ARGN)
@@ -19,8 +24,8 @@ function(count_missing variable)
         set(found TRUE)
       endif()
     else()
-      find_program(tool_path_${need} ${need} PATHS /usr/lib/wine)  # Debian keeps wine64 there
-      set(found ${tool_path_${need}})
+      find_program(count_tool_${need} ${need})
+      set(found ${count_tool_${need}})
     endif()
     if(NOT found)
       if(DEFINED count_package_${need})
@@ -31,16 +36,26 @@ function(count_missing variable)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES missing)
-  list(JOIN missing ", " missing)
-  set(${variable} "${missing}" PARENT_SCOPE)
+  set(${variable} ${missing} PARENT_SCOPE)
 endfunction()
 
-# count_install_hint(VARIABLE MISSING): what to tell the reader to install,
-# from count_missing's answer.
-function(count_install_hint variable missing)
-  if(missing MATCHES ", ")
-    set(${variable} "install the Debian packages ${missing}" PARENT_SCOPE)
+# count_install_hint(VARIABLE PACKAGE...): what to tell the reader to install.
+# A package of a foreign architecture (wine32:i386) needs that architecture
+# added first.
+function(count_install_hint variable)
+  set(architectures ${ARGN})
+  list(FILTER architectures INCLUDE REGEX ":")
+  list(TRANSFORM architectures REPLACE ".*:" "")
+  list(REMOVE_DUPLICATES architectures)
+  list(LENGTH ARGN count)
+  list(JOIN ARGN ", " packages)
+  if(count GREATER 1)
+    set(hint "install the Debian packages ${packages}")
   else()
-    set(${variable} "install the Debian package ${missing}" PARENT_SCOPE)
+    set(hint "install the Debian package ${packages}")
   endif()
+  foreach(architecture IN LISTS architectures)
+    string(APPEND hint " (after dpkg --add-architecture ${architecture})")
+  endforeach()
+  set(${variable} "${hint}" PARENT_SCOPE)
 endfunction()

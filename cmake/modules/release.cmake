@@ -6,10 +6,21 @@
 #   count-<version>.tar.gz      the source
 #   SHA256SUMS                  over all of them
 # Each is built, staged and packed by one script, so nothing rewrites what
-# another tool wrote. Where this machine lacks what a platform needs, its
-# file is left out, and configuring says so.
-include(${CMAKE_CURRENT_LIST_DIR}/platforms.cmake)
+# another tool wrote. Where this machine lacks what a file needs, configuring
+# fails and names the packages to install, unless COUNT_RELEASE_PARTIAL asks
+# for a release of what can be made here; it then says what it leaves out.
+include(${CMAKE_CURRENT_LIST_DIR}/platform-list.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/missing.cmake)
+count_read_platforms(${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+option(COUNT_RELEASE_PARTIAL "Make the release of what this machine can build, leaving out the rest" OFF)
+set(left_out)  # each file left out, and why
+set(left_out_packages)
+
+# leave_out(FILE REASON [PACKAGE...]): FILE cannot be made here.
+macro(leave_out file reason)
+  list(APPEND left_out "${file}: ${reason}")
+  list(APPEND left_out_packages ${ARGN})
+endmacro()
 set(dist ${PROJECT_BINARY_DIR}/dist)
 set(scripts ${PROJECT_SOURCE_DIR}/cmake/scripts)
 file(REMOVE_RECURSE ${dist})
@@ -28,7 +39,7 @@ elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
   if(missing)
     message(FATAL_ERROR "The release takes its date from the last commit: install the Debian package git, or set SOURCE_DATE_EPOCH")
   endif()
-  execute_process(COMMAND ${tool_path_git} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  execute_process(COMMAND ${count_tool_git} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                   OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 elseif(EXISTS ${source_record})
   include(${source_record})
@@ -44,10 +55,10 @@ set(outputs)
 set(targets)
 
 # The Debian package: the ordinary build, and what Debian asks to go with it.
-count_missing(missing dpkg-deb dpkg-shlibdeps)
+count_missing(missing ${count_debian_package_needs})
 if(missing)
-  count_install_hint(hint "${missing}")
-  message(STATUS "The release leaves out the Debian package: ${hint}")
+  count_install_hint(hint ${missing})
+  leave_out("the Debian package" "${hint}" ${missing})
 else()
   set(COUNT_MAINTAINER "The count authors <count@example.org>" CACHE STRING "The Debian package's maintainer")
   set(doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/count)
@@ -97,18 +108,10 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
   if(NOT name)
     continue()
   endif()
-  if(platform STREQUAL "minimal" AND NOT CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    message(STATUS "The release leaves out ${name}: the minimal build for x86-64 needs an x86-64 machine")
-    continue()
-  endif()
-  set(needs ${count_platform_${platform}_build})
-  if(name MATCHES "\\.zip$|\\.ZIP$")
-    list(APPEND needs zip)
-  endif()
-  count_missing(missing ${needs})
+  count_missing(missing ${count_platform_${platform}_release_needs})
   if(missing)
-    count_install_hint(hint "${missing}")
-    message(STATUS "The release leaves out ${name}: ${hint}")
+    count_install_hint(hint ${missing})
+    leave_out(${name} "${hint}" ${missing})
     continue()
   endif()
   # Stripping a Windows program stamps its header with the time, or with
@@ -129,14 +132,31 @@ endforeach()
 set(source count-${PROJECT_VERSION}.tar.gz)
 if(EXISTS ${PROJECT_SOURCE_DIR}/.git OR EXISTS ${source_record})
   add_custom_target(release_source ALL
-    COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D GIT=${tool_path_git} -D EPOCH=${epoch}
+    COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D GIT=${count_tool_git} -D EPOCH=${epoch}
             -D WORK=${PROJECT_BINARY_DIR}/source -D OUT=${dist}/${source} -P ${scripts}/pack-source.cmake
     BYPRODUCTS ${dist}/${source}
     VERBATIM)
   list(APPEND files ${source})
   list(APPEND targets release_source)
 else()
-  message(STATUS "The release leaves out ${source}: the tree is neither a git work tree nor an unpacked source archive")
+  leave_out(${source} "the tree is neither a git work tree nor an unpacked source archive")
+endif()
+
+# A release is whole, or, when asked for, says what it lacks.
+if(left_out)
+  list(JOIN left_out "\n  " files)
+  set(install)
+  if(left_out_packages)
+    list(REMOVE_DUPLICATES left_out_packages)
+    list(SORT left_out_packages)
+    count_install_hint(install ${left_out_packages})
+    set(install "To make all of it, ${install}.\n")
+  endif()
+  if(NOT COUNT_RELEASE_PARTIAL)
+    message(FATAL_ERROR "This machine cannot make the whole release; it lacks what these need:\n  ${files}\n"
+                        "${install}Or configure with -D COUNT_RELEASE_PARTIAL=ON for a release without them.")
+  endif()
+  message(WARNING "A partial release, as COUNT_RELEASE_PARTIAL asks; it leaves out:\n  ${files}\n${install}")
 endif()
 
 # Last, the sums.

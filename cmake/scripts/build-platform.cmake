@@ -1,14 +1,19 @@
 # Configures and builds one platform's preset in a build tree of the
-# caller's choosing; for the release, without warnings as errors, so that a
-# packager's newer compiler cannot stop it over a new warning:
+# caller's choosing; for the tests with warnings as errors, for the release
+# without, so that a packager's newer compiler cannot stop it over a new
+# warning:
 #   cmake -D PRESET=name -D SOURCE_DIR=dir -D BUILD_DIR=dir [-D RELEASE=ON] -P build-platform.cmake
 function(cmake_step)
   execute_process(COMMAND ${CMAKE_COMMAND} ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-set(options)
+set(warnings_as_errors ON)
 if(RELEASE)
-  set(options -D CMAKE_COMPILE_WARNING_AS_ERROR=OFF)
+  set(warnings_as_errors OFF)
 endif()
-cmake_step(--preset ${PRESET} -B ${BUILD_DIR} ${options})
+# This build is a make of its own, not a part of the caller's: without the
+# caller's jobserver, which it could not use, and could only warn about.
+unset(ENV{MAKEFLAGS})
+unset(ENV{MFLAGS})
+cmake_step(--preset ${PRESET} -B ${BUILD_DIR} -D CMAKE_COMPILE_WARNING_AS_ERROR=${warnings_as_errors})
 cmake_step(--build ${BUILD_DIR})

@@ -1,11 +1,12 @@
 # Prints the Debian packages that every platform of CMakePresets.json needs
-# to build and to run on this machine, one a line, for .ci/run:
+# to build, to run on this machine and to be checked, one a line, for
+# .ci/run; a package of another architecture as NAME:ARCH:
 #   cmake -D SOURCE_DIR=dir -P platform-packages.cmake
-set(PROJECT_VERSION 0.0.0)  # names only; the version plays no part here
-include(${CMAKE_CURRENT_LIST_DIR}/../modules/platforms.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
+count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
 set(packages)
 foreach(platform IN LISTS COUNT_PLATFORMS)
-  foreach(need IN LISTS count_platform_${platform}_build count_platform_${platform}_run)
+  foreach(need IN LISTS count_platform_${platform}_needs)
     list(APPEND packages ${count_package_${need}})
   endforeach()
 endforeach()

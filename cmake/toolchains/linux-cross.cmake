@@ -1,5 +1,6 @@
-# Linux on another CPU, with Debian's cross compiler for COUNT_TRIPLE, run on
-# this machine under qemu-user's COUNT_QEMU (qemu-aarch64 for aarch64, say).
+# Linux on a CPU named by COUNT_TRIPLE, with Debian's compiler for it, run
+# on this machine under qemu-user's COUNT_QEMU (qemu-aarch64 for aarch64,
+# say) where the CPU is not this machine's.
 # Each preset for such a CPU sets the two, and COUNT_LINK=dynamic where
 # qemu-user cannot run the CPU's static programs.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_TRIPLE COUNT_QEMU COUNT_LINK)
@@ -22,7 +23,7 @@ else()
   set(libraries -L /usr/${COUNT_TRIPLE})
 endif()
 
-find_program(COUNT_QEMU_PROGRAM qemu-${COUNT_QEMU})
-if(COUNT_QEMU_PROGRAM)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNT_QEMU_PROGRAM} ${libraries})
+find_program(count_tool_qemu-${COUNT_QEMU} qemu-${COUNT_QEMU})
+if(count_tool_qemu-${COUNT_QEMU} AND NOT cpu STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${count_tool_qemu-${COUNT_QEMU}} ${libraries})
 endif()

@@ -12,8 +12,8 @@ set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
 # module's bytes.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--strip-all)
 
-find_program(COUNT_NODE node)
-if(COUNT_NODE)
+find_program(count_tool_node node)
+if(count_tool_node)
   # node warns on standard error that its WASI is experimental.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${COUNT_NODE} --no-warnings ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${count_tool_node} --no-warnings ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
 endif()

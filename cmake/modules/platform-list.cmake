@@ -1,0 +1,205 @@
+# The platforms, read from CMakePresets.json: every configure preset that is
+# not hidden and has a "vendor": {"count": {...}} of its own or through what
+# it inherits. That object states each fact about the platform once:
+#   kind        what sort of platform it is, which decides its tests
+#   build, run, check
+#               {"program or /file": "Debian package"}: what building it
+#               needs, what running it on this machine needs (the
+#               emulator), and what its kind's checks need beside those
+#   skips       {"case": "reason"}: cases of the main table that its
+#               emulator cannot carry
+#   harness     options for the test harness
+#   release     the name of its release file, if it has one
+#   any other   a string for its kind's tests (a firmware's path, say)
+# A fact missing from a preset's own object comes from the presets it
+# inherits, in their order, as CMake takes cache variables. In names and
+# values, @PRESET@, @VERSION@ and @DOS_VERSION@ stand for the preset's name
+# and the version, and @COUNT_...@ for the preset's cache variable of that
+# name (@COUNT_TRIPLE@, say).
+#
+# count_read_platforms(SOURCE_DIR VERSION) sets, in its caller,
+# COUNT_PLATFORMS and for each platform P:
+#   count_platform_P_<key>    a string key's value; a list for harness; the
+#                             members' names for an object (build, run,
+#                             check, skips)
+#   count_platform_P_<key>_<member>  an object member's value
+#   count_platform_P_needs    build, run and check together
+#   count_platform_P_release_needs  what making its release file needs
+#   count_platform_P_COUNT_...  the preset's cache variables
+# and for every program or file that a platform needs, count_package_<it>.
+# The file's own top-level vendor object lists, for the reader, the CPUs
+# left out and why.
+include_guard(GLOBAL)
+
+# count_dos_version(VARIABLE VERSION): the version in the three characters
+# that an 8.3 name has room for beside COUNT: each part as one digit of base
+# 36, so 1.1.0 is 110 and 1.10.0 is 1A0; nothing when a part is over 35 and
+# the version has no such name.
+function(count_dos_version variable version)
+  set(digits 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ)
+  set(name)
+  string(REPLACE "." ";" parts "${version}")
+  foreach(part IN LISTS parts)
+    if(part GREATER 35)
+      set(name)
+      break()
+    endif()
+    string(SUBSTRING ${digits} ${part} 1 digit)
+    string(APPEND name ${digit})
+  endforeach()
+  set(${variable} ${name} PARENT_SCOPE)
+endfunction()
+
+# These read the presets file's text, presets, and index_<name>, each
+# preset's index in it, from count_read_platforms, which calls them.
+# count_preset_get(VARIABLE PRESET KEY...): the JSON at KEY... in PRESET or, where
+# it has none, in what it inherits, and its type in VARIABLE_type; NOTFOUND
+# where none has it.
+function(count_preset_get variable preset)
+  string(JSON value ERROR_VARIABLE none GET "${presets}" configurePresets ${index_${preset}} ${ARGN})
+  if(none)
+    set(value NOTFOUND)
+    count_preset_parents(parents ${preset})
+    foreach(parent IN LISTS parents)
+      count_preset_get(value ${parent} ${ARGN})
+      if(value)
+        break()
+      endif()
+    endforeach()
+  else()
+    string(JSON value_type TYPE "${presets}" configurePresets ${index_${preset}} ${ARGN})
+  endif()
+  set(${variable} "${value}" PARENT_SCOPE)
+  set(${variable}_type "${value_type}" PARENT_SCOPE)
+endfunction()
+
+# count_preset_parents(VARIABLE PRESET): what PRESET inherits, a string or an array.
+function(count_preset_parents variable preset)
+  set(names)
+  string(JSON parents ERROR_VARIABLE orphan GET "${presets}" configurePresets ${index_${preset}} inherits)
+  if(NOT orphan)
+    string(JSON type TYPE "${presets}" configurePresets ${index_${preset}} inherits)
+    if(type STREQUAL "ARRAY")
+      string(JSON count LENGTH "${parents}")
+      math(EXPR end "${count} - 1")
+      foreach(j RANGE ${end})
+        string(JSON parent GET "${parents}" ${j})
+        list(APPEND names ${parent})
+      endforeach()
+    else()
+      set(names ${parents})
+    endif()
+  endif()
+  set(${variable} ${names} PARENT_SCOPE)
+endfunction()
+
+# count_preset_keys(VARIABLE PRESET KEY...): the members of the object at
+# KEY... in PRESET and in those it inherits.
+function(count_preset_keys variable preset)
+  set(keys)
+  string(JSON object ERROR_VARIABLE none GET "${presets}" configurePresets ${index_${preset}} ${ARGN})
+  if(NOT none)
+    string(JSON count LENGTH "${object}")
+    math(EXPR end "${count} - 1")
+    foreach(j RANGE ${end})
+      string(JSON key MEMBER "${object}" ${j})
+      list(APPEND keys ${key})
+    endforeach()
+  endif()
+  count_preset_parents(parents ${preset})
+  foreach(parent IN LISTS parents)
+    count_preset_keys(inherited ${parent} ${ARGN})
+    list(APPEND keys ${inherited})
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  set(${variable} ${keys} PARENT_SCOPE)
+endfunction()
+
+function(count_read_platforms source_dir version)
+  file(READ ${source_dir}/CMakePresets.json presets)
+  string(JSON last LENGTH "${presets}" configurePresets)
+  math(EXPR last "${last} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${presets}" configurePresets ${i} name)
+    set(index_${name} ${i})
+  endforeach()
+
+  set(VERSION ${version})
+  count_dos_version(DOS_VERSION ${version})
+  if(NOT DOS_VERSION)
+    message(FATAL_ERROR "Version ${version} has no 8.3 name for DOS: each of its parts must be 35 or less")
+  endif()
+  set(platforms)
+  set(results)  # the names set here for the caller
+  foreach(i RANGE ${last})
+    string(JSON PRESET GET "${presets}" configurePresets ${i} name)
+    string(JSON hidden ERROR_VARIABLE visible GET "${presets}" configurePresets ${i} hidden)
+    count_preset_keys(keys ${PRESET} vendor count)
+    if(hidden OR NOT keys)
+      continue()
+    endif()
+    list(APPEND platforms ${PRESET})
+    set(prefix count_platform_${PRESET})
+    count_preset_keys(variables ${PRESET} cacheVariables)
+    list(FILTER variables INCLUDE REGEX "^COUNT_")
+    foreach(variable IN LISTS variables)
+      count_preset_get(${variable} ${PRESET} cacheVariables ${variable})
+      set(${prefix}_${variable} ${${variable}})
+      list(APPEND results ${prefix}_${variable})
+    endforeach()
+    set(${prefix}_needs)
+    list(APPEND results ${prefix}_needs)
+    foreach(key IN LISTS keys)
+      count_preset_get(json ${PRESET} vendor count ${key})
+      set(type ${json_type})
+      set(${prefix}_${key})
+      list(APPEND results ${prefix}_${key})
+      if(type STREQUAL "STRING")
+        string(CONFIGURE "${json}" ${prefix}_${key} @ONLY)
+        continue()
+      endif()
+      string(JSON count LENGTH "${json}")
+      if(count EQUAL 0)
+        continue()
+      endif()
+      math(EXPR end "${count} - 1")
+      foreach(j RANGE ${end})
+        if(type STREQUAL "ARRAY")
+          string(JSON item GET "${json}" ${j})
+          string(CONFIGURE "${item}" item @ONLY)
+          list(APPEND ${prefix}_${key} "${item}")
+          continue()
+        endif()
+        string(JSON member MEMBER "${json}" ${j})
+        string(JSON value GET "${json}" ${member})
+        string(CONFIGURE "${member}" member @ONLY)
+        string(CONFIGURE "${value}" value @ONLY)
+        list(APPEND ${prefix}_${key} "${member}")
+        set(${prefix}_${key}_${member} "${value}")
+        list(APPEND results ${prefix}_${key}_${member})
+        if(key MATCHES "^(build|run|check)$")
+          list(APPEND ${prefix}_needs "${member}")
+          set(count_package_${member} "${value}")
+          list(APPEND results count_package_${member})
+        endif()
+      endforeach()
+    endforeach()
+    set(${prefix}_release_needs)
+    if(${prefix}_release)
+      set(${prefix}_release_needs ${${prefix}_build})
+      if(${prefix}_release MATCHES "\\.(zip|ZIP)$")
+        list(APPEND ${prefix}_release_needs zip)
+      endif()
+    endif()
+    list(APPEND results ${prefix}_release_needs)
+    foreach(variable IN LISTS variables)
+      unset(${variable})
+    endforeach()
+  endforeach()
+
+  set(COUNT_PLATFORMS ${platforms} PARENT_SCOPE)
+  list(REMOVE_DUPLICATES results)
+  foreach(result IN LISTS results)
+    set(${result} "${${result}}" PARENT_SCOPE)
+  endforeach()
+endfunction()

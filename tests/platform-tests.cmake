@@ -1,0 +1,141 @@
+# Tests of the builds for every platform in CMakePresets.json (see
+# cmake/modules/platform-list.cmake). A setup test builds each platform's
+# preset into platforms/<preset>/ of this build tree; where this machine
+# lacks what a platform needs, a single skipped test, <preset>.tests, stands
+# in for its tests and names the Debian packages to install. A platform's
+# kind decides its tests: count_<kind>_tests(PRESET), below or in the
+# kind's own folder.
+set(count_platforms_dir ${CMAKE_BINARY_DIR}/platforms)
+include(${PROJECT_SOURCE_DIR}/cmake/modules/platform-list.cmake)
+count_read_platforms(${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+include(dos/dos-tests.cmake)
+include(uefi/uefi-tests.cmake OPTIONAL)
+
+# count_available(NAME NEED...): sets NAME_available when this machine has
+# the programs and files named, and otherwise stands in NAME.tests.
+function(count_available name)
+  count_missing(missing ${ARGN})
+  if(missing)
+    count_left_out(${name}.tests PACKAGES ${missing})
+    set(${name}_available FALSE PARENT_SCOPE)
+  else()
+    set(${name}_available TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Marks the tests named as needing the build of preset.
+function(count_needs_build preset)
+  set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED ${preset})
+endfunction()
+
+# Runs the harness's table against the preset's program, started the way its
+# build says (count.command), with the platform's harness options and the
+# cases its emulator cannot carry.
+#   count_table_on(PRESET [FIXTURE name] [FILTER pattern] [ENVIRONMENT var=value...] [ARGS arg...])
+# FIXTURE replaces the preset's build as what the tests need; FILTER the
+# tables to run (by default the main one); ENVIRONMENT is set for the
+# program by env, since gtest_discover_tests would keep only the first
+# variable of an ENVIRONMENT property; ARGS go to the harness too.
+function(count_table_on preset)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;FILTER" "ENVIRONMENT;ARGS")
+  if(NOT arg_FIXTURE)
+    set(arg_FIXTURE ${preset})
+  endif()
+  if(NOT arg_FILTER)
+    set(arg_FILTER "Count/*")
+  endif()
+  set(skips)
+  foreach(case IN LISTS count_platform_${preset}_skips)
+    set(reason "${count_platform_${preset}_skips_${case}}")
+    list(APPEND skips "--skip=${case}:${reason}")
+    set_property(GLOBAL APPEND PROPERTY count_cannot_carry "${preset}.${case}: ${reason}")
+  endforeach()
+  set(command @${count_platforms_dir}/${preset}/count.command)
+  if(arg_ENVIRONMENT)
+    set(command env ${arg_ENVIRONMENT} ${command})
+  endif()
+  gtest_discover_tests(count_tests
+    TEST_PREFIX ${preset}.
+    TEST_FILTER ${arg_FILTER}
+    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} ${command}
+    NO_PRETTY_VALUES
+    PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
+endfunction()
+
+# A Linux build on a C library, and WASI: the main table.
+function(count_linux_tests preset)
+  count_table_on(${preset})
+endfunction()
+function(count_wasi_tests preset)
+  count_table_on(${preset})
+endfunction()
+
+# A Linux build on the project's own runtime, beside the table: injected
+# faults, printf against this machine's C library's, the output in one
+# write, a refused exit that ends on a trap, and a layout with no page both
+# writable and executable. strace injects into the calls that an emulator
+# makes for the program.
+function(count_runtime_tests preset)
+  set(build ${count_platforms_dir}/${preset})
+  count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
+  add_test(NAME ${preset}.format
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
+            ${build}/tests/format_table.command)
+  count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
+  count_strace_test(${preset}.exit_refused exit-refused.sh ${build}/count.command)
+  # Its layout is the linker's, told to save pages: none may be both
+  # writable and executable, the stack included.
+  add_test(NAME ${preset}.write_xor_execute
+    COMMAND sh -c "segments=$(\"$0\" -lW \"$1\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
+            ${count_tool_readelf} ${build}/count)
+  count_needs_build(${preset} ${preset}.format ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute)
+endfunction()
+
+# Windows under wine. wine's background services inherit the descriptors of
+# the first program that needs them and keep them while the server lives,
+# so a test's pipes would stay open for seconds: the server and services
+# start first, with nothing of a test's, and stop at the end. The prefix
+# lives in this build tree, never in the user's home; WINEDEBUG=-all keeps
+# wine's own notes off the program's standard error. No
+# --c-library-gives-up: under wine, a write to a full pipe waits and
+# delivers, so the table's ordinary outcomes hold.
+function(count_wine_tests preset)
+  set(environment WINEPREFIX=${count_platforms_dir}/${preset}/wine WINEDEBUG=-all)
+  foreach(step IN ITEMS start stop)
+    add_test(NAME ${preset}.wine_${step}
+      COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-server.sh ${step}
+              ${count_platform_${preset}_COUNT_WINESERVER} ${count_platform_${preset}_COUNT_WINE})
+    set_tests_properties(${preset}.wine_${step} PROPERTIES ENVIRONMENT "${environment}")
+  endforeach()
+  set_tests_properties(${preset}.wine_start PROPERTIES
+    FIXTURES_SETUP ${preset}.wine FIXTURES_REQUIRED ${preset} TIMEOUT 120)
+  set_tests_properties(${preset}.wine_stop PROPERTIES FIXTURES_CLEANUP ${preset}.wine)
+  count_table_on(${preset} FIXTURE ${preset}.wine ENVIRONMENT ${environment})
+endfunction()
+
+# The same printf calls as the runtime's format_table, on this machine's C
+# library: what the runtime's output must match, byte for byte.
+add_executable(format_table format_table.cpp)
+target_link_libraries(format_table PRIVATE count_warnings)
+
+# Every platform: a build where this machine has all that it needs, and
+# has taken the steps the platform names (files of the source tree that a
+# command makes), then its kind's tests.
+foreach(platform IN LISTS COUNT_PLATFORMS)
+  count_missing(missing ${count_platform_${platform}_needs})
+  set(steps)
+  foreach(made IN LISTS count_platform_${platform}_steps)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${made})
+      list(APPEND steps "${count_platform_${platform}_steps_${made}}")
+    endif()
+  endforeach()
+  if(missing OR steps)
+    count_left_out(${platform}.tests PACKAGES ${missing} STEPS ${steps})
+    continue()
+  endif()
+  add_test(NAME ${platform}.build
+    COMMAND ${CMAKE_COMMAND} -D PRESET=${platform} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -D BUILD_DIR=${count_platforms_dir}/${platform} -P ${PROJECT_SOURCE_DIR}/cmake/scripts/build-platform.cmake)
+  set_tests_properties(${platform}.build PROPERTIES FIXTURES_SETUP ${platform})
+  cmake_language(CALL count_${count_platform_${platform}_kind}_tests ${platform})
+endforeach()
