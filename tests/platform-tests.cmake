@@ -103,8 +103,7 @@ function(count_wine_tests preset)
   set(environment WINEPREFIX=${count_platforms_dir}/${preset}/wine WINEDEBUG=-all)
   foreach(step IN ITEMS start stop)
     add_test(NAME ${preset}.wine_${step}
-      COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-server.sh ${step}
-              ${count_platform_${preset}_COUNT_WINESERVER} ${count_platform_${preset}_COUNT_WINE})
+      COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-server.sh ${step} ${count_platform_${preset}_COUNT_WINE})
     set_tests_properties(${preset}.wine_${step} PROPERTIES ENVIRONMENT "${environment}")
   endforeach()
   set_tests_properties(${preset}.wine_start PROPERTIES
