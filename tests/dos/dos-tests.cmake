@@ -29,7 +29,8 @@ function(count_dos_tests preset)
   set(on_every_dos output stdout_closed format short_memory fitting_memory)
   set(full_disk full_disk_append room_on_disk_append)
 
-  # DOSBox 0.74 makes no pipes, and misreports a new file on a full disk.
+  # DOSBox 0.74 makes no pipes, and damages the floppy when a new file meets
+  # a full disk (its own ECHO too).
   count_dos_cases(dosbox ${on_every_dos} ${full_disk})
 
   # DOSBox-X also stands in for the CPUs before the 386, which the program
