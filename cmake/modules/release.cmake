@@ -144,7 +144,7 @@ endif()
 
 # A release is whole, or, when asked for, says what it lacks.
 if(left_out)
-  list(JOIN left_out "\n  " files)
+  list(JOIN left_out "\n  " lacking)
   set(install)
   if(left_out_packages)
     list(REMOVE_DUPLICATES left_out_packages)
@@ -153,10 +153,10 @@ if(left_out)
     set(install "To make all of it, ${install}.\n")
   endif()
   if(NOT COUNT_RELEASE_PARTIAL)
-    message(FATAL_ERROR "This machine cannot make the whole release; it lacks what these need:\n  ${files}\n"
+    message(FATAL_ERROR "This machine cannot make the whole release; it lacks what these need:\n  ${lacking}\n"
                         "${install}Or configure with -D COUNT_RELEASE_PARTIAL=ON for a release without them.")
   endif()
-  message(WARNING "A partial release, as COUNT_RELEASE_PARTIAL asks; it leaves out:\n  ${files}\n${install}")
+  message(WARNING "A partial release, as COUNT_RELEASE_PARTIAL asks; it leaves out:\n  ${lacking}\n${install}")
 endif()
 
 # Last, the sums.
