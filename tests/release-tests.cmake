@@ -21,21 +21,18 @@ add_test(NAME release.reproducible
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR} ${release_check})
 set_tests_properties(release.reproducible PROPERTIES FIXTURES_SETUP release TIMEOUT 900)
 
-count_available(release.lintian lintian dpkg-shlibdeps)
+count_available(release.lintian lintian)
 if(release.lintian_available)
   add_test(NAME release.lintian
     COMMAND sh -c "lintian --pedantic --fail-on error,warning \"$0\"/*.deb" ${released})
   set_tests_properties(release.lintian PROPERTIES FIXTURES_REQUIRED release)
 endif()
 
-# What hardening-check cannot find here cannot apply: no function of the
-# program has a buffer for a stack protector to guard, and Debian 12's C
-# start-up files (crt1.o, crti.o, crtn.o) carry no CET marking, so the
-# linker leaves the control-flow property off whatever -fcf-protection does.
-count_available(release.hardening hardening-check dpkg-deb dpkg-shlibdeps)
+# Only what can show on the program's CPU and what this hardening-check
+# knows of; deb-hardening.sh says what it leaves out and why.
+count_available(release.hardening hardening-check dpkg-deb)
 if(release.hardening_available)
   add_test(NAME release.hardening
-    COMMAND sh -c "rm -rf \"$1\" && dpkg-deb -x \"$0\"/*.deb \"$1\" && hardening-check --nostackprotector --nocfprotection \"$1/usr/bin/count\""
-            ${released} ${release_check}/unpacked)
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-hardening.sh ${released} ${release_check}/unpacked)
   set_tests_properties(release.hardening PROPERTIES FIXTURES_REQUIRED release)
 endif()

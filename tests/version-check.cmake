@@ -1,9 +1,18 @@
-# The version is set in project() alone; the changelog's newest release and
-# the README's names of the release's files must follow it:
+# The version is set in project() alone; the changelog's newest release, the
+# upstream part of the Debian package's newest version and the README's names
+# of the release's files must follow it:
 #   cmake -D VERSION=x.y.z -D SOURCE_DIR=dir -P version-check.cmake
 file(STRINGS ${SOURCE_DIR}/CHANGELOG.md newest REGEX "^## \\[[0-9]" LIMIT_COUNT 1)
 if(NOT newest MATCHES "^## \\[${VERSION}\\] - [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
   message(FATAL_ERROR "CHANGELOG.md's newest release is \"${newest}\", not \"## [${VERSION}] - YYYY-MM-DD\"")
+endif()
+# The newest entry's first line: count ([epoch:]upstream-revision) ...
+file(STRINGS ${SOURCE_DIR}/debian/changelog entry LIMIT_COUNT 1)
+string(REGEX MATCH "\\(([^)]*)\\)" parenthesised "${entry}")
+set(debian_version "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^([0-9]+:)?(.+)-[^-]+$" "\\2" upstream "${debian_version}")
+if(NOT upstream STREQUAL VERSION)
+  message(FATAL_ERROR "debian/changelog's newest version is \"${debian_version}\", whose upstream part is not ${VERSION}")
 endif()
 file(READ ${SOURCE_DIR}/README.md readme)
 string(REGEX MATCHALL "count[-_][0-9]+\\.[0-9]+\\.[0-9]+" names "${readme}")

@@ -1,9 +1,11 @@
 # The release, written into dist/ of this build tree, which holds nothing
 # else:
-#   count_<version>_<arch>.deb  this build's program, as a Debian package
 #   one file per platform       as CMakePresets.json names it, each platform
 #                               built here from its preset
 #   count-<version>.tar.gz      the source
+#   count_<version>-<revision>_<arch>.deb
+#                               the Debian package, as dpkg-buildpackage
+#                               builds it from that source
 #   SHA256SUMS                  over all of them
 # Each is built, staged and packed by one script, so nothing rewrites what
 # another tool wrote. Where this machine lacks what a file needs, configuring
@@ -51,51 +53,7 @@ endif()
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 
 set(files)
-set(outputs)
 set(targets)
-
-# The Debian package: the ordinary build, and what Debian asks to go with it.
-count_missing(missing ${count_debian_package_needs})
-if(missing)
-  count_install_hint(hint ${missing})
-  leave_out("the Debian package" "${hint}" ${missing})
-else()
-  set(COUNT_MAINTAINER "The count authors <count@example.org>" CACHE STRING "The Debian package's maintainer")
-  set(doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/count)
-  file(READ LICENSE license)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright "${license}")
-  set(copyright ${CMAKE_MATCH_1})
-  string(REGEX REPLACE "^.*${CMAKE_MATCH_1}\n\n" "" license_text "${license}")
-  string(REGEX REPLACE "\n$" "" license_text "${license_text}")
-  string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
-  string(REGEX REPLACE "\n" "\n " license_text " ${license_text}")
-  set(debian ${PROJECT_BINARY_DIR}/debian)
-  file(WRITE ${debian}/copyright
-    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-    "Upstream-Name: count\n\n"
-    "Files: *\nCopyright: ${copyright}\nLicense: Expat\n${license_text}\n")
-  string(TIMESTAMP changed "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  file(WRITE ${debian}/changelog.Debian
-    "count (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
-    "  * Release ${PROJECT_VERSION}; changelog.gz says what it brings.\n\n"
-    " -- ${COUNT_MAINTAINER}  ${changed}\n")
-  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
-  configure_file(${scripts}/deb-control.in ${debian}/control.in @ONLY)
-  add_custom_command(OUTPUT ${debian}/changelog.gz ${debian}/changelog.Debian.gz
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/CHANGELOG.md > ${debian}/changelog.gz
-    COMMAND gzip -9n -c ${debian}/changelog.Debian > ${debian}/changelog.Debian.gz
-    DEPENDS CHANGELOG.md ${debian}/changelog.Debian)
-  install(FILES ${debian}/copyright ${debian}/changelog.gz ${debian}/changelog.Debian.gz DESTINATION ${doc})
-  set(deb count_${PROJECT_VERSION}_${architecture}.deb)
-  add_custom_command(OUTPUT ${dist}/${deb}
-    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-            ${CMAKE_COMMAND} -D BUILD_DIR=${PROJECT_BINARY_DIR} -D WORK=${debian} -D OUT=${dist}/${deb}
-            -P ${scripts}/pack-deb.cmake
-    DEPENDS count manual ${debian}/changelog.gz ${debian}/changelog.Debian.gz ${debian}/control.in
-    VERBATIM)
-  list(APPEND files ${deb})
-  list(APPEND outputs ${dist}/${deb})
-endif()
 
 # The text files, with CR LF line ends, for the Windows and DOS archives.
 foreach(text IN ITEMS README.md LICENSE)
@@ -142,6 +100,37 @@ else()
   leave_out(${source} "the tree is neither a git work tree nor an unpacked source archive")
 endif()
 
+# The Debian package: what dpkg-buildpackage makes of debian/, binary only
+# and without its tests (the release's are run elsewhere), from the source
+# archive unpacked in here, since it writes its files beside the tree that
+# it builds. Its times are the release's, not the date of the newest entry
+# of debian/changelog, which dpkg-buildpackage would take.
+count_missing(missing ${count_debian_package_needs})
+if(missing)
+  count_install_hint(hint ${missing})
+  leave_out("the Debian package" "${hint}" ${missing})
+else()
+  execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/debian/changelog -S Version
+                  OUTPUT_VARIABLE debian_version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND dpkg --print-architecture
+                  OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+  set(deb count_${debian_version}_${architecture}.deb)
+  if(TARGET release_source)
+    add_custom_target(release_deb ALL
+      COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+              ${CMAKE_COMMAND} -D SOURCE=${dist}/${source} -D WORK=${PROJECT_BINARY_DIR}/deb -D OUT=${dist}/${deb}
+              -P ${scripts}/build-deb.cmake
+      BYPRODUCTS ${dist}/${deb}
+      VERBATIM)
+    add_dependencies(release_deb release_source)
+    list(APPEND files ${deb})
+    list(APPEND targets release_deb)
+  else()
+    leave_out(${deb} "it is built from ${source}")
+  endif()
+endif()
+
 # A release is whole, or, when asked for, says what it lacks.
 if(left_out)
   list(JOIN left_out "\n  " lacking)
@@ -163,7 +152,6 @@ endif()
 list(TRANSFORM files PREPEND ${dist}/ OUTPUT_VARIABLE paths)
 add_custom_target(release ALL
   COMMAND ${CMAKE_COMMAND} -D "FILES=${paths}" -D OUT=${dist}/SHA256SUMS -P ${scripts}/sha256sums.cmake
-  DEPENDS ${outputs}
   VERBATIM)
 if(targets)
   add_dependencies(release ${targets})
