@@ -24,7 +24,7 @@ set_tests_properties(release.reproducible PROPERTIES FIXTURES_SETUP release TIME
 count_available(release.lintian lintian)
 if(release.lintian_available)
   add_test(NAME release.lintian
-    COMMAND sh -c "lintian --pedantic --fail-on error,warning \"$0\"/*.deb" ${released})
+    COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb" ${count_tool_lintian} ${released})
   set_tests_properties(release.lintian PROPERTIES FIXTURES_REQUIRED release)
 endif()
 

@@ -1,16 +1,19 @@
-# Prints the Debian packages that every platform of CMakePresets.json needs
-# to build, to run on this machine and to be checked, one a line, for
-# .ci/run; a package of another architecture as NAME:ARCH:
+# Prints the Debian packages that this machine lacks for what the platforms
+# of CMakePresets.json need, to build, to run here and to be checked, one a
+# line, for .ci/run; a package of another architecture as NAME:ARCH. A need
+# that is met from elsewhere (npm that came with node, say) asks for
+# nothing.
 #   cmake -D SOURCE_DIR=dir -P platform-packages.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../modules/missing.cmake)
 count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
-set(packages)
+set(needs)
 foreach(platform IN LISTS COUNT_PLATFORMS)
-  foreach(need IN LISTS count_platform_${platform}_needs)
-    list(APPEND packages ${count_package_${need}})
-  endforeach()
+  list(APPEND needs ${count_platform_${platform}_needs})
 endforeach()
-list(REMOVE_DUPLICATES packages)
-list(SORT packages)
-list(JOIN packages "\n" packages)
-execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${packages}")
+count_missing(packages ${needs})
+if(packages)
+  list(SORT packages)
+  list(JOIN packages "\n" packages)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${packages}")
+endif()
