@@ -93,7 +93,7 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
     COMMAND ${CMAKE_COMMAND} -D PRESET=${platform} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
             -D BUILD_DIR=${count_platforms_dir}/${platform} -P ${PROJECT_SOURCE_DIR}/cmake/scripts/build-platform.cmake)
   set_tests_properties(${platform}.build PROPERTIES FIXTURES_SETUP ${platform})
-  if(NOT platform MATCHES "^(dos|win64|minimal|minimal-aarch64)$")
+  if(NOT platform MATCHES "^(dos|win64|minimal|minimal-aarch64|minimal-riscv64)$")
     count_table_on(${platform})
   endif()
 endforeach()
@@ -117,9 +117,12 @@ elseif(minimal_available)
   count_needs_build(minimal minimal.write_xor_execute)
 endif()
 
+# qemu hands a refused exit_group of its own back to the program.
 if(minimal-aarch64_available)
-  # qemu hands a refused exit_group of its own back to the program.
   count_runtime_checks(minimal-aarch64 ${tool_path_qemu-aarch64})
+endif()
+if(minimal-riscv64_available)
+  count_runtime_checks(minimal-riscv64 ${tool_path_qemu-riscv64})
 endif()
 
 if(win64_available)
