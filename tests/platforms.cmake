@@ -125,6 +125,18 @@ if(minimal-riscv64_available)
   count_runtime_checks(minimal-riscv64 ${tool_path_qemu-riscv64})
 endif()
 
+# The module on the project's runtime: its printf against this machine's C
+# library's, and what it asks of its host.
+if(minimal-wasi_available)
+  add_test(NAME minimal-wasi.format
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
+            ${tool_path_node} --no-warnings ${PROJECT_SOURCE_DIR}/cmake/toolchains/wasi-run.mjs
+            ${count_platforms_dir}/minimal-wasi/tests/format_table.wasm)
+  add_test(NAME minimal-wasi.module
+    COMMAND ${tool_path_node} ${CMAKE_CURRENT_LIST_DIR}/wasi-module.mjs ${count_platforms_dir}/minimal-wasi/count.wasm)
+  count_needs_build(minimal-wasi minimal-wasi.format minimal-wasi.module)
+endif()
+
 if(win64_available)
   # wine's background services inherit the descriptors of the first program
   # that needs them and keep them while the server lives, so a test's pipes
