@@ -70,12 +70,25 @@ function(count_wasi_tests preset)
   count_table_on(${preset})
 endfunction()
 
+# WASI on the project's runtime: the table, the runtime's printf against
+# this machine's C library's, and what the module asks of its host.
+function(count_wasi-runtime_tests preset)
+  set(build ${count_platforms_dir}/${preset})
+  count_table_on(${preset})
+  add_test(NAME ${preset}.format
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
+            ${build}/tests/format_table.command)
+  add_test(NAME ${preset}.module
+    COMMAND ${count_tool_node} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wasi-module.mjs ${build}/count.wasm)
+  count_needs_build(${preset} ${preset}.format ${preset}.module)
+endfunction()
+
 # A Linux build on the project's own runtime, beside the table: injected
 # faults, printf against this machine's C library's, the output in one
 # write, a refused exit that ends on a trap, and a layout with no page both
 # writable and executable. strace injects into the calls that an emulator
 # makes for the program.
-function(count_runtime_tests preset)
+function(count_linux-runtime_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
   add_test(NAME ${preset}.format

@@ -1,0 +1,24 @@
+// How a Linux system call is made on riscv64, and the numbers of those the
+// runtime makes.
+#pragma once
+
+namespace call {
+
+constexpr long write = 64;
+constexpr long close = 57;
+constexpr long fcntl = 25;
+constexpr long ppoll = 73;
+constexpr long exit_group = 94;
+
+inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
+{
+    register long a7 asm("a7") = number;
+    register long a0 asm("a0") = a;
+    register long a1 asm("a1") = b;
+    register long a2 asm("a2") = c;
+    register long a3 asm("a3") = d;
+    asm volatile("ecall" : "+r"(a0) : "r"(a7), "r"(a1), "r"(a2), "r"(a3) : "memory");
+    return a0;
+}
+
+}  // namespace call
