@@ -5,12 +5,13 @@
 set(COUNT_FREEDOS_IMAGE ${PROJECT_SOURCE_DIR}/../shared/freedos/FREEDOS.IMG
     CACHE FILEPATH "A FreeDOS boot floppy for the DOS tests")
 
-# count_dos_cases(EMULATOR CASE...): the cases on EMULATOR, as dos-test.sh
-# names it (dosbox-x:286, say); the tests are named dos.EMULATOR.CASE. The
-# floppy tools are called by the paths found here: mkfs.fat and fsck.fat
-# live in sbin, which a user's PATH may lack.
-function(count_dos_cases emulator)
-  string(REPLACE ":" "." prefix dos.${emulator})
+# count_dos_cases(PRESET EMULATOR CASE...): the cases on EMULATOR, as
+# dos-test.sh names it (dosbox-x:286, say), of the build of PRESET; the
+# tests are named PRESET.EMULATOR.CASE. The floppy tools are called by the
+# paths found here: mkfs.fat and fsck.fat live in sbin, which a user's PATH
+# may lack.
+function(count_dos_cases preset emulator)
+  string(REPLACE ":" "." prefix ${preset}.${emulator})
   set(tools)
   foreach(tool IN ITEMS mcopy mdir mkfs.fat fsck.fat)
     get_filename_component(directory ${count_tool_${tool}} DIRECTORY)
@@ -19,9 +20,9 @@ function(count_dos_cases emulator)
   foreach(case IN LISTS ARGN)
     add_test(NAME ${prefix}.${case} COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/dos-test.sh ${emulator} ${case})
     set_tests_properties(${prefix}.${case} PROPERTIES
-      FIXTURES_REQUIRED dos
+      FIXTURES_REQUIRED ${preset}
       ENVIRONMENT_MODIFICATION "${tools}"
-      ENVIRONMENT "DOS_BUILD=${count_platforms_dir}/dos;REFERENCE_COUNT=$<TARGET_FILE:count>;REFERENCE_FORMAT=$<TARGET_FILE:format_table>;FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE};NODE=${count_tool_node}")
+      ENVIRONMENT "DOS_BUILD=${count_platforms_dir}/${preset};REFERENCE_COUNT=$<TARGET_FILE:count>;REFERENCE_FORMAT=$<TARGET_FILE:format_table>;FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE};NODE=${count_tool_node}")
   endforeach()
 endfunction()
 
@@ -31,22 +32,22 @@ function(count_dos_tests preset)
 
   # DOSBox 0.74 makes no pipes, and damages the floppy when a new file meets
   # a full disk (its own ECHO too).
-  count_dos_cases(dosbox ${on_every_dos} ${full_disk})
+  count_dos_cases(${preset} dosbox ${on_every_dos} ${full_disk})
 
   # DOSBox-X also stands in for the CPUs before the 386, which the program
   # must refuse.
-  count_dos_cases(dosbox-x:386 ${on_every_dos} pipe ${full_disk} full_disk_new)
-  count_dos_cases(dosbox-x:486 output)
-  count_dos_cases(dosbox-x:pentium output)
-  count_dos_cases(dosbox-x:8086 old_cpu)
-  count_dos_cases(dosbox-x:286 old_cpu)
+  count_dos_cases(${preset} dosbox-x:386 ${on_every_dos} pipe ${full_disk} full_disk_new)
+  count_dos_cases(${preset} dosbox-x:486 output)
+  count_dos_cases(${preset} dosbox-x:pentium output)
+  count_dos_cases(${preset} dosbox-x:8086 old_cpu)
+  count_dos_cases(${preset} dosbox-x:286 old_cpu)
 
   # qemu's CPUs start at the 486.
   if(NOT EXISTS ${COUNT_FREEDOS_IMAGE})
-    count_skipped_test(dos.freedos.tests
+    count_skipped_test(${preset}.freedos.tests
       "no FreeDOS boot floppy at COUNT_FREEDOS_IMAGE (${COUNT_FREEDOS_IMAGE}), and HACKING.md says where to get one")
   else()
-    count_dos_cases(freedos:486 ${on_every_dos} pipe ${full_disk} full_disk_new)
-    count_dos_cases(freedos:pentium output)
+    count_dos_cases(${preset} freedos:486 ${on_every_dos} pipe ${full_disk} full_disk_new)
+    count_dos_cases(${preset} freedos:pentium output)
   endif()
 endfunction()
