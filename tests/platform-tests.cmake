@@ -70,11 +70,21 @@ function(count_wasi_tests preset)
   count_table_on(${preset})
 endfunction()
 
-# WASI on the project's runtime: the table, the runtime's printf against
-# this machine's C library's, and what the module asks of its host.
+# WASI on the project's runtime: the table, the injected faults, the
+# runtime's printf against this machine's C library's, and what the module
+# asks of its host. strace injects into the calls that node makes for the
+# module; the runtime rides out an interrupted write there, as the C
+# library's option to the harness would not expect, so the faults run
+# without the platform's options.
 function(count_wasi-runtime_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset})
+  gtest_discover_tests(count_tests
+    TEST_PREFIX ${preset}.
+    TEST_FILTER "Faults/*"
+    EXTRA_ARGS ${count_strace} @${build}/count.command
+    NO_PRETTY_VALUES
+    PROPERTIES FIXTURES_REQUIRED ${preset})
   add_test(NAME ${preset}.format
     COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
             ${build}/tests/format_table.command)
