@@ -7,6 +7,7 @@
 #   *.ZIP     the same for DOS, unstripped (a .COM is a flat image), with
 #             8.3 names in capitals
 #   *.wasm    the module itself (linked without its name section)
+#   *.efi     the UEFI application itself (lld-link writes no symbols into it)
 # Every member has the time EPOCH, root as owner, and a mode that does not
 # follow the umask; members are in order of name.
 #   cmake -D PRESET=name -D SOURCE_DIR=dir -D BUILD_DIR=dir -D TEXTS=dir -D EPOCH=seconds -D OUT=file
@@ -22,7 +23,7 @@ set(work ${BUILD_DIR}/release)
 file(REMOVE_RECURSE ${work})
 count_new_output(${OUT})
 set(strip --strip)
-if(name MATCHES "\\.ZIP$|\\.wasm$")
+if(name MATCHES "\\.ZIP$|\\.wasm$|\\.efi$")
   set(strip)
 endif()
 count_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}/installed ${strip})
@@ -54,7 +55,7 @@ elseif(name MATCHES "\\.zip$|\\.ZIP$")
   # -X: no owner or extra times; -D: no folders. zip writes local times.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X -D ${OUT} ${members}
                   WORKING_DIRECTORY ${flat} COMMAND_ERROR_IS_FATAL ANY)
-elseif(name MATCHES "\\.wasm$")
+elseif(name MATCHES "\\.wasm$|\\.efi$")
   file(COPY_FILE ${program} ${OUT})
 else()
   message(FATAL_ERROR "${name}: no way to pack a release file of that name")
