@@ -62,10 +62,10 @@ extern "C" int printf(const char* format, ...)
     __builtin_va_start(args, format);
     char* out = stream.next;
     char* counted_from = out;
-    long written = 0;
+    int written = 0;
     for (const char* p = format; *p != '\0'; ++p) {
         if (out > last_start) {
-            written += out - counted_from;
+            written += static_cast<int>(out - counted_from);
             stream.next = out;
             const bool flushed = fflush(&stream) == 0;
             out = counted_from = buffer;
@@ -84,9 +84,9 @@ extern "C" int printf(const char* format, ...)
         }
     }
     __builtin_va_end(args);
-    written += out - counted_from;
+    written += static_cast<int>(out - counted_from);
     stream.next = out;
-    return stream.failed ? -1 : static_cast<int>(written);
+    return stream.failed ? -1 : written;
 }
 
 extern "C" int fflush(FILE* stream)
