@@ -40,14 +40,19 @@ function(count_missing variable)
   set(${variable} ${missing} PARENT_SCOPE)
 endfunction()
 
-# count_install_hint(VARIABLE PACKAGE...): what to tell the reader to install.
-# A package of a foreign architecture (wine32:i386) needs that architecture
-# added first.
-function(count_install_hint variable)
+# count_foreign_architectures(VARIABLE PACKAGE...): the architectures that
+# packages written NAME:ARCH (wine32:i386) need added first.
+function(count_foreign_architectures variable)
   set(architectures ${ARGN})
   list(FILTER architectures INCLUDE REGEX ":")
   list(TRANSFORM architectures REPLACE ".*:" "")
   list(REMOVE_DUPLICATES architectures)
+  set(${variable} ${architectures} PARENT_SCOPE)
+endfunction()
+
+# count_install_hint(VARIABLE PACKAGE...): what to tell the reader to install.
+function(count_install_hint variable)
+  count_foreign_architectures(architectures ${ARGN})
   list(LENGTH ARGN count)
   list(JOIN ARGN ", " packages)
   if(count GREATER 1)

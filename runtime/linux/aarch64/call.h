@@ -1,14 +1,9 @@
-// How a Linux system call is made on aarch64, and the numbers of those the
-// runtime makes.
+// How a Linux system call is made on aarch64; its numbers are the generic ones.
 #pragma once
 
-namespace call {
+#include "../generic-numbers.h"
 
-constexpr long write = 64;
-constexpr long close = 57;
-constexpr long fcntl = 25;
-constexpr long ppoll = 73;
-constexpr long exit_group = 94;
+namespace call {
 
 inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
 {
