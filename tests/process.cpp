@@ -324,7 +324,7 @@ void put_on(int fd, int standard)
     put_on(streams.child_in(), 0);
     put_on(streams.child_out(), 1);
     put_on(streams.err.get(), 2);
-    struct sigaction action {};
+    struct sigaction action = {};
     for (int sig = 1; sig < NSIG; ++sig) {
         const auto& ignored = launch.ignored_signals;
         action.sa_handler = std::find(ignored.begin(), ignored.end(), sig) != ignored.end() ? SIG_IGN : SIG_DFL;
