@@ -1,6 +1,7 @@
 # count_missing(VARIABLE NEED...): sets VARIABLE to the Debian packages that
 # would give this machine what it lacks of these programs and files (a need
-# that starts with / is a file), joined by commas, or to nothing; each
+# that starts with / is a file, or a glob for a path that holds a compiler's
+# version), joined by commas, or to nothing; each
 # program found is in tool_path_<NEED>. The platforms' packages come from
 # platforms.cmake; these are the tests' own.
 set(count_package_strace strace)
@@ -14,10 +15,7 @@ function(count_missing variable)
   set(missing)
   foreach(need IN LISTS ARGN)
     if(need MATCHES "^/")
-      set(found FALSE)
-      if(EXISTS ${need})
-        set(found TRUE)
-      endif()
+      file(GLOB found ${need})
     else()
       find_program(tool_path_${need} ${need} PATHS /usr/lib/wine)  # Debian keeps wine64 there
       set(found ${tool_path_${need}})
