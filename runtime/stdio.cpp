@@ -28,7 +28,7 @@ char* put_decimal(int value, char* out)
     char reversed[10];
     char* digit = reversed;
     do {
-        *digit++ = static_cast<char>('0' + magnitude % 10);
+        *digit++ = static_cast<char>('0' + (magnitude % 10));
         magnitude /= 10;
     } while (magnitude != 0);
     do

@@ -103,7 +103,7 @@ Pipe make_pipe()
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         fail("pipe2");
-    return {Fd(fds[0], "pipe2"), Fd(fds[1], "pipe2")};
+    return {.read = Fd(fds[0], "pipe2"), .write = Fd(fds[1], "pipe2")};
 }
 
 Fd temporary_file()
@@ -256,7 +256,7 @@ Pipe full_socket(std::string& prefilled)
     int fds[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
         fail("socketpair");
-    Pipe socket{Fd(fds[0], "socketpair"), Fd(fds[1], "socketpair")};
+    Pipe socket{.read = Fd(fds[0], "socketpair"), .write = Fd(fds[1], "socketpair")};
     const timeval timeout{.tv_sec = 0, .tv_usec = 200'000};
     if (setsockopt(socket.write.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0)
         fail("setsockopt");
@@ -324,10 +324,10 @@ void put_on(int fd, int standard)
     put_on(streams.child_in(), 0);
     put_on(streams.child_out(), 1);
     put_on(streams.err.get(), 2);
-    struct sigaction action {};
+    struct sigaction action = {};
     for (int sig = 1; sig < NSIG; ++sig) {
         const auto& ignored = launch.ignored_signals;
-        action.sa_handler = std::find(ignored.begin(), ignored.end(), sig) != ignored.end() ? SIG_IGN : SIG_DFL;
+        action.sa_handler = std::ranges::find(ignored, sig) != ignored.end() ? SIG_IGN : SIG_DFL;
         sigaction(sig, &action, nullptr);
     }
     sigset_t none;
@@ -339,7 +339,7 @@ void put_on(int fd, int standard)
         for (int fd = 3; fd <= exec.inheritable; ++fd)
             fcntl(fd, F_SETFD, FD_CLOEXEC);
     if (launch.file_size_limit) {
-        const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
+        const rlimit limit{.rlim_cur = *launch.file_size_limit, .rlim_max = *launch.file_size_limit};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     execve(exec.program.c_str(), exec.argv.data(), exec.env.data());
@@ -383,7 +383,8 @@ std::optional<int> wait_for(Child& child, pid_t pid, const Launch& launch, const
         // again every few milliseconds.
         if (child_ended.get() < 0)
             left = std::min(left, milliseconds(5));
-        pollfd fds[2] = {{child_ended.get(), POLLIN, 0}, {draining ? reader : -1, POLLIN, 0}};
+        pollfd fds[2] = {{.fd = child_ended.get(), .events = POLLIN, .revents = 0},
+                         {.fd = draining ? reader : -1, .events = POLLIN, .revents = 0}};
         if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR)
             fail("poll");
         if (fds[1].revents != 0)
@@ -426,8 +427,11 @@ Ending run(const Launch& launch)
     // The child reports a failed exec through this pipe; a successful exec
     // closes it unwritten.
     Pipe exec_report = make_pipe();
-    const Exec exec{find_in_path(argv[0]), pointers(argv), pointers(env), highest_descriptor(),
-                    exec_report.write.get()};
+    const Exec exec{.program = find_in_path(argv[0]),
+                    .argv = pointers(argv),
+                    .env = pointers(env),
+                    .inheritable = highest_descriptor(),
+                    .report = exec_report.write.get()};
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
@@ -463,6 +467,7 @@ std::string describe(const Ending& ending)
     if (ending.signal)
         return std::string("ended by signal ") + sigabbrev_np(*ending.signal);
     // Without WUNTRACED, a child that was reaped either exited or was
-    // ended by a signal.
+    // ended by a signal; value() throws should it be neither.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     return "exited with status " + std::to_string(ending.exit_status.value());
 }

@@ -1,6 +1,7 @@
 # count_missing(VARIABLE NEED...): sets VARIABLE to the list of Debian
 # packages that would give this machine what it lacks of these programs and
-# files (a need that starts with / is a file), or to nothing. Each program
+# files (a need that starts with / is a file, or a glob for a path that
+# holds a compiler's version), or to nothing. Each program
 # found is in the cache entry count_tool_<NEED>, by which the tests and the
 # release call it. The platforms' packages come from platform-list.cmake;
 # these are the tests' and the release's own.
@@ -20,10 +21,7 @@ function(count_missing variable)
   set(missing)
   foreach(need IN LISTS ARGN)
     if(need MATCHES "^/")
-      set(found FALSE)
-      if(EXISTS ${need})
-        set(found TRUE)
-      endif()
+      file(GLOB found ${need})
     else()
       find_program(count_tool_${need} ${need})
       set(found ${count_tool_${need}})

@@ -3,6 +3,10 @@
 set(CMAKE_SYSTEM_NAME WASI)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})  # for Platform/WASI.cmake
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
+# A program is a module, count.wasm. Said here rather than in our
+# Platform/WASI.cmake: newer CMake (3.31 on Debian 13) brings a WASI platform
+# file of its own, which it reads instead, and which sets no suffix.
+set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT /usr)
