@@ -15,8 +15,10 @@ set(count_package_dpkg-buildpackage dpkg-dev)
 set(count_package_dh debhelper)
 set(count_package_zip zip)
 set(count_package_ldd libc-bin)
-# What the release's Debian package is made with.
-set(count_debian_package_needs dpkg-buildpackage dh)
+set(count_package_/usr/share/build-essential/list build-essential)
+# What the release's Debian package is made with; dpkg-buildpackage refuses
+# to build where build-essential is missing, whatever debian/control asks.
+set(count_debian_package_needs dpkg-buildpackage dh /usr/share/build-essential/list)
 function(count_missing variable)
   set(missing)
   foreach(need IN LISTS ARGN)

@@ -68,7 +68,7 @@ bool system_write(const char* bytes, unsigned n)
     // output is the code unit of the same value. In pieces, through a
     // buffer small enough for any stack.
     char16_t piece[128];
-    constexpr unsigned piece_length = sizeof piece / sizeof piece[0] - 1;
+    constexpr unsigned piece_length = (sizeof piece / sizeof piece[0]) - 1;
     while (n > 0) {
         const unsigned length = n < piece_length ? n : piece_length;
         for (unsigned i = 0; i < length; ++i)
