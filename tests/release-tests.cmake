@@ -13,7 +13,12 @@ count_missing(missing ${needs})
 if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
   count_skipped_test(release.tests "the release's checks build it from a git work tree, and this is none")
   return()
-elseif(missing)
+endif()
+# The package's checks are looked for before the release's own needs, so
+# that the summary names their packages too, in the same round.
+count_available(release.lintian lintian)
+count_available(release.hardening hardening-check dpkg-deb)
+if(missing)
   count_left_out(release.tests PACKAGES ${missing})
   return()
 endif()
@@ -21,7 +26,6 @@ add_test(NAME release.reproducible
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR} ${release_check})
 set_tests_properties(release.reproducible PROPERTIES FIXTURES_SETUP release TIMEOUT 900)
 
-count_available(release.lintian lintian)
 if(release.lintian_available)
   add_test(NAME release.lintian
     COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb" ${count_tool_lintian} ${released})
@@ -30,7 +34,6 @@ endif()
 
 # Only what can show on the program's CPU and what this hardening-check
 # knows of; deb-hardening.sh says what it leaves out and why.
-count_available(release.hardening hardening-check dpkg-deb)
 if(release.hardening_available)
   add_test(NAME release.hardening
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-hardening.sh ${released} ${release_check}/unpacked)
