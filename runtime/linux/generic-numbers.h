@@ -1,5 +1,6 @@
 // The numbers of the system calls that the runtime makes, in the one table
-// that Linux gives its newer CPUs (aarch64 and riscv64 among them).
+// that Linux gives its newer CPUs (its asm-generic numbering); a CPU's
+// call.h includes it where the CPU uses that table.
 #pragma once
 
 namespace call {
