@@ -48,7 +48,6 @@ function(count_table_on preset)
   foreach(case IN LISTS count_platform_${preset}_skips)
     set(reason "${count_platform_${preset}_skips_${case}}")
     list(APPEND skips "--skip=${case}:${reason}")
-    set_property(GLOBAL APPEND PROPERTY count_cannot_carry "${preset}.${case}: ${reason}")
   endforeach()
   set(command @${count_platforms_dir}/${preset}/count.command)
   if(arg_ENVIRONMENT)
@@ -144,6 +143,12 @@ target_link_libraries(format_table PRIVATE count_warnings)
 # has taken the steps the platform names (files of the source tree that a
 # command makes), then its kind's tests.
 foreach(platform IN LISTS COUNT_PLATFORMS)
+  # Whether or not it is tested here, so that the first summary says which
+  # cases installing everything will still leave out.
+  foreach(case IN LISTS count_platform_${platform}_skips)
+    set(reason "${count_platform_${platform}_skips_${case}}")
+    set_property(GLOBAL APPEND PROPERTY count_cannot_carry "${platform}.${case}: ${reason}")
+  endforeach()
   count_missing(missing ${count_platform_${platform}_needs})
   set(steps)
   foreach(made IN LISTS count_platform_${platform}_steps)
