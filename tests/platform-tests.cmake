@@ -146,7 +146,8 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
   # Whether or not it is tested here, so that the first summary says which
   # cases installing everything will still leave out.
   foreach(case IN LISTS count_platform_${platform}_skips)
-    set_property(GLOBAL APPEND PROPERTY count_cannot_carry "${platform}.${case}: ${count_platform_${platform}_skips_${case}}")
+    set(reason "${count_platform_${platform}_skips_${case}}")
+    set_property(GLOBAL APPEND PROPERTY count_cannot_carry "${platform}.${case}: ${reason}")
   endforeach()
   count_missing(missing ${count_platform_${platform}_needs})
   set(steps)
