@@ -18,9 +18,16 @@ option(COUNT_RELEASE_PARTIAL "Make the release of what this machine can build, l
 set(left_out)  # each file left out, and why
 set(left_out_packages)
 
-# leave_out(FILE REASON [PACKAGE...]): FILE cannot be made here.
+# leave_out(FILE REASON): FILE cannot be made here.
 macro(leave_out file reason)
   list(APPEND left_out "${file}: ${reason}")
+endmacro()
+
+# leave_out_lacking(FILE PACKAGE...): FILE needs these packages, which this
+# machine lacks.
+macro(leave_out_lacking file)
+  count_install_hint(hint ${ARGN})
+  leave_out("${file}" "${hint}")
   list(APPEND left_out_packages ${ARGN})
 endmacro()
 set(dist ${PROJECT_BINARY_DIR}/dist)
@@ -68,8 +75,7 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
   endif()
   count_missing(missing ${count_platform_${platform}_release_needs})
   if(missing)
-    count_install_hint(hint ${missing})
-    leave_out(${name} "${hint}" ${missing})
+    leave_out_lacking(${name} ${missing})
     continue()
   endif()
   # Stripping a Windows program stamps its header with the time, or with
@@ -107,8 +113,7 @@ endif()
 # of debian/changelog, which dpkg-buildpackage would take.
 count_missing(missing ${count_debian_package_needs})
 if(missing)
-  count_install_hint(hint ${missing})
-  leave_out("the Debian package" "${hint}" ${missing})
+  leave_out_lacking("the Debian package" ${missing})
 else()
   execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/debian/changelog -S Version
                   OUTPUT_VARIABLE debian_version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
