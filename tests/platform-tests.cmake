@@ -31,13 +31,15 @@ endfunction()
 # Runs the harness's table against the preset's program, started the way its
 # build says (count.command), with the platform's harness options and the
 # cases its emulator cannot carry.
-#   count_table_on(PRESET [FIXTURE name] [FILTER pattern] [ENVIRONMENT var=value...] [ARGS arg...])
+#   count_table_on(PRESET [FIXTURE name] [FILTER pattern] [WITHOUT_HARNESS_OPTIONS]
+#                  [ENVIRONMENT var=value...] [ARGS arg...])
 # FIXTURE replaces the preset's build as what the tests need; FILTER the
-# tables to run (by default the main one); ENVIRONMENT is set for the
-# program by env, since gtest_discover_tests would keep only the first
-# variable of an ENVIRONMENT property; ARGS go to the harness too.
+# tables to run (by default the main one); WITHOUT_HARNESS_OPTIONS leaves
+# out the platform's harness options; ENVIRONMENT is set for the program by
+# env, since gtest_discover_tests would keep only the first variable of an
+# ENVIRONMENT property; ARGS go to the harness too.
 function(count_table_on preset)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;FILTER" "ENVIRONMENT;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_HARNESS_OPTIONS" "FIXTURE;FILTER" "ENVIRONMENT;ARGS")
   if(NOT arg_FIXTURE)
     set(arg_FIXTURE ${preset})
   endif()
@@ -53,12 +55,25 @@ function(count_table_on preset)
   if(arg_ENVIRONMENT)
     set(command env ${arg_ENVIRONMENT} ${command})
   endif()
+  set(options ${count_platform_${preset}_harness})
+  if(arg_WITHOUT_HARNESS_OPTIONS)
+    set(options)
+  endif()
   gtest_discover_tests(count_tests
     TEST_PREFIX ${preset}.
     TEST_FILTER ${arg_FILTER}
-    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} ${command}
+    EXTRA_ARGS ${options} ${skips} ${arg_ARGS} ${command}
     NO_PRETTY_VALUES
     PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
+endfunction()
+
+# The runtime's printf, as the preset's build runs its format_table, against
+# this machine's C library's.
+function(count_format_test preset)
+  add_test(NAME ${preset}.format
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
+            ${count_platforms_dir}/${preset}/tests/format_table.command)
+  count_needs_build(${preset} ${preset}.format)
 endfunction()
 
 # A Linux build on a C library, and WASI: the main table.
@@ -76,20 +91,13 @@ endfunction()
 # library's option to the harness would not expect, so the faults run
 # without the platform's options.
 function(count_wasi-runtime_tests preset)
-  set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset})
-  gtest_discover_tests(count_tests
-    TEST_PREFIX ${preset}.
-    TEST_FILTER "Faults/*"
-    EXTRA_ARGS ${count_strace} @${build}/count.command
-    NO_PRETTY_VALUES
-    PROPERTIES FIXTURES_REQUIRED ${preset})
-  add_test(NAME ${preset}.format
-    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
-            ${build}/tests/format_table.command)
+  count_table_on(${preset} FILTER "Faults/*" WITHOUT_HARNESS_OPTIONS ARGS ${count_strace})
+  count_format_test(${preset})
   add_test(NAME ${preset}.module
-    COMMAND ${count_tool_node} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wasi-module.mjs ${build}/count.wasm)
-  count_needs_build(${preset} ${preset}.format ${preset}.module)
+    COMMAND ${count_tool_node} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wasi-module.mjs
+            ${count_platforms_dir}/${preset}/count.wasm)
+  count_needs_build(${preset} ${preset}.module)
 endfunction()
 
 # A Linux build on the project's own runtime, beside the table: injected
@@ -100,9 +108,7 @@ endfunction()
 function(count_linux-runtime_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
-  add_test(NAME ${preset}.format
-    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
-            ${build}/tests/format_table.command)
+  count_format_test(${preset})
   count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
   count_strace_test(${preset}.exit_refused exit-refused.sh ${build}/count.command)
   # Its layout is the linker's, told to save pages: none may be both
@@ -110,7 +116,7 @@ function(count_linux-runtime_tests preset)
   add_test(NAME ${preset}.write_xor_execute
     COMMAND sh -c "segments=$(\"$0\" -lW \"$1\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
             ${count_tool_readelf} ${build}/count)
-  count_needs_build(${preset} ${preset}.format ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute)
+  count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute)
 endfunction()
 
 # Windows under wine. wine's background services inherit the descriptors of
