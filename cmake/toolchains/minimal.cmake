@@ -1,7 +1,9 @@
 # Linux without a C library: a static program on the project's own runtime
-# (runtime/), whose start-up is a few instructions. On this machine's CPU,
-# or, where the preset sets COUNT_TRIPLE and COUNT_QEMU, on another one, as
-# for linux-cross.cmake.
+# (runtime/), whose start-up is a few instructions, over the system calls
+# of COUNT_ABI (runtime/linux/<COUNT_ABI>/). On this machine's CPU, or,
+# where the preset sets COUNT_TRIPLE, COUNT_QEMU and COUNT_CPU, on another
+# one, as for linux-cross.cmake.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_ABI)
 if(COUNT_TRIPLE)
   include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
 else()
@@ -9,6 +11,9 @@ else()
   set(CMAKE_SYSTEM_PROCESSOR ${CMAKE_HOST_SYSTEM_PROCESSOR})
   set(CMAKE_CXX_COMPILER g++)
   set(CMAKE_ASM_COMPILER gcc)
+  # This machine's own CPU, for the benchmark: x86-64, aarch64 and riscv64
+  # each have one ABI of the name.
+  set(COUNT_ABI ${CMAKE_HOST_SYSTEM_PROCESSOR} CACHE STRING "The runtime's system calls: runtime/linux/<COUNT_ABI>/")
 endif()
 
 # Nothing links without the runtime, so check the compiler without linking.

@@ -1,17 +1,14 @@
 // Linux system calls, made directly: there is no C library. How a call is
-// made on each CPU is in <cpu>/call.h.
+// made on each CPU, its numbers and the constants that differ between CPUs
+// are in <abi>/call.h.
 #include "../system.h"
 
 #include "call.h"
 
 namespace {
 
-// Error numbers, the same on every CPU that this back end serves.
-constexpr long eintr = 4;
-constexpr long eagain = 11;
-
+// The same on every CPU.
 constexpr long f_getfl = 3;
-constexpr long o_nonblock = 04000;
 constexpr short pollout = 4;
 
 // A write that would block fails on a blocking descriptor too, once a send
@@ -20,7 +17,7 @@ constexpr short pollout = 4;
 bool is_nonblocking()
 {
     const long flags = call::make(call::fcntl, 1, f_getfl);
-    return flags >= 0 && (flags & o_nonblock) != 0;
+    return flags >= 0 && (flags & call::o_nonblock) != 0;
 }
 
 // Waits until standard output can take more: a non-blocking pipe that is
@@ -36,7 +33,7 @@ bool wait_until_writable()
     long ready;
     do
         ready = call::make(call::ppoll, reinterpret_cast<long>(&out), 1);
-    while (ready == -eintr);
+    while (ready == -call::eintr);
     return ready > 0;
 }
 
@@ -46,9 +43,9 @@ bool system_write(const char* bytes, unsigned n)
 {
     while (n > 0) {
         const long written = call::make(call::write, 1, reinterpret_cast<long>(bytes), n);
-        if (written == -eintr)
+        if (written == -call::eintr)
             continue;
-        if (written == -eagain) {
+        if (written == -call::eagain) {
             if (!is_nonblocking() || !wait_until_writable())
                 return false;
             continue;
@@ -67,7 +64,7 @@ bool system_close()
 {
     // Linux releases the descriptor even when the close is interrupted.
     const long result = call::make(call::close, 1);
-    return result == 0 || result == -eintr;
+    return result == 0 || result == -call::eintr;
 }
 
 void system_exit(int status)

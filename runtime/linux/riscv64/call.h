@@ -1,6 +1,8 @@
-// How a Linux system call is made on riscv64; its numbers are the generic ones.
+// How a Linux system call is made on riscv64; its numbers and
+// constants are the generic ones.
 #pragma once
 
+#include "../generic-constants.h"
 #include "../generic-numbers.h"
 
 namespace call {

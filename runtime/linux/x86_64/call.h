@@ -1,6 +1,8 @@
 // How a Linux system call is made on x86-64, and the numbers of those the
-// runtime makes.
+// runtime makes; its constants are the generic ones.
 #pragma once
+
+#include "../generic-constants.h"
 
 namespace call {
 
