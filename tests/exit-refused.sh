@@ -1,14 +1,14 @@
 #!/bin/sh
-# exit-refused.sh STRACE COMMAND_FILE
+# exit-refused.sh STRACE COMMAND_FILE SIGNAL
 #
 # Passes when the program that COMMAND_FILE starts (count.command), whose
 # exit a sandbox refuses (strace makes exit_group fail with EPERM), has
-# still written its 29 bytes and then dies of SIGILL or SIGTRAP: on a trap
-# placed there on purpose, never by running on into whatever follows the
-# exit call.
+# still written its 29 bytes and then dies of SIGNAL (SIGILL, say), the
+# signal of its CPU's trap: on a trap placed there on purpose, never by
+# running on into whatever follows the exit call.
 set -u
-[ $# = 2 ] || { echo "usage: $0 STRACE COMMAND_FILE" >&2; exit 2; }
-strace=$1 command_file=$2
+[ $# = 3 ] || { echo "usage: $0 STRACE COMMAND_FILE SIGNAL" >&2; exit 2; }
+strace=$1 command_file=$2 signal=${3#SIG}
 # The command, one argument a line, as a build writes it.
 set --
 while IFS= read -r arg; do set -- "$@" "$arg"; done < "$command_file"
@@ -20,13 +20,12 @@ trap 'rm -f "$out"' EXIT
 ulimit -c 0
 "$strace" -f -qq -o /dev/null -e inject=exit_group:error=EPERM "$@" > "$out" 2> /dev/null
 status=$?
-# strace ends itself with the signal that ended the program.
-case $status in
-132 | 133) ;;
-*)
-    echo "expected death by SIGILL (status 132) or SIGTRAP (133), got status $status" >&2
-    exit 1 ;;
-esac
+# strace ends itself with the signal that ended the program; the shell
+# gives its name for the status.
+if [ "$status" -le 128 ] || [ "$(kill -l "$status")" != "$signal" ]; then
+    echo "expected death by SIG$signal, got status $status" >&2
+    exit 1
+fi
 if ! printf '0 1 2 3 4 5 6 7 8 9 10 11 12 ' | cmp -s - "$out"; then
     echo "expected the 29 bytes before the exit, got:" >&2
     od -c "$out" >&2

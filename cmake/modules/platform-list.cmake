@@ -10,6 +10,8 @@
 #               emulator cannot carry
 #   harness     options for the test harness
 #   release     the name of its release file, if it has one
+#   trap        the signal that a refused exit ends with, on the runtime's
+#               Linux builds
 #   any other   a string for its kind's tests (a firmware's path, say)
 # A fact missing from a preset's own object comes from the presets it
 # inherits, in their order, as CMake takes cache variables. In names and
