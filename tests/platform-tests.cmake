@@ -76,28 +76,44 @@ function(count_format_test preset)
   count_needs_build(${preset} ${preset}.format)
 endfunction()
 
-# A Linux build on a C library, and WASI: the main table.
+# WASI's runner must leave a blocking standard output blocking: the
+# module, started on a full pipe, waits for the reader.
+function(count_wasi_runner_test preset)
+  add_test(NAME ${preset}.stays_blocking
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stays-blocking.sh ${count_platforms_dir}/${preset}/count.command)
+  set_tests_properties(${preset}.stays_blocking PROPERTIES TIMEOUT 30)
+  count_needs_build(${preset} ${preset}.stays_blocking)
+endfunction()
+
+# A Linux build on a C library: the main table; WASI: the table and its
+# runner.
 function(count_linux_tests preset)
   count_table_on(${preset})
 endfunction()
 function(count_wasi_tests preset)
   count_table_on(${preset})
+  count_wasi_runner_test(${preset})
 endfunction()
 
 # WASI on the project's runtime: the table, the injected faults, the
-# runtime's printf against this machine's C library's, and what the module
-# asks of its host. strace injects into the calls that node makes for the
-# module; the runtime rides out an interrupted write there, as the C
-# library's option to the harness would not expect, so the faults run
-# without the platform's options.
+# runtime's printf against this machine's C library's, what the module
+# asks of its host, and the module under a host of the tests' own that
+# answers as node never does. strace injects into the calls that node
+# makes for the module; the runtime rides out an interrupted write there,
+# as the C library's option to the harness would not expect, so the faults
+# run without the platform's options.
 function(count_wasi-runtime_tests preset)
   count_table_on(${preset})
   count_table_on(${preset} FILTER "Faults/*" WITHOUT_HARNESS_OPTIONS ARGS ${count_strace})
   count_format_test(${preset})
-  add_test(NAME ${preset}.module
-    COMMAND ${count_tool_node} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wasi-module.mjs
-            ${count_platforms_dir}/${preset}/count.wasm)
-  count_needs_build(${preset} ${preset}.module)
+  count_wasi_runner_test(${preset})
+  foreach(check IN ITEMS module host)
+    add_test(NAME ${preset}.${check}
+      COMMAND ${count_tool_node} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wasi-${check}.mjs
+              ${count_platforms_dir}/${preset}/count.wasm)
+    set_tests_properties(${preset}.${check} PROPERTIES TIMEOUT 30)
+  endforeach()
+  count_needs_build(${preset} ${preset}.module ${preset}.host)
 endfunction()
 
 # A Linux build on the project's own runtime, beside the table: injected

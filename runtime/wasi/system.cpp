@@ -37,8 +37,10 @@ bool system_write(const char* bytes, unsigned n)
         // An error, or a device that takes nothing: either way the bytes are
         // lost. So is a write that would block: waiting until the host can
         // take more would need poll_oneoff, one import more, and trying
-        // again at once would spin for as long as the reader sleeps.
-        if (error != wasi::success || written == 0)
+        // again at once would spin for as long as the reader sleeps. And a
+        // host that reports more taken than asked is faulty: the bytes' fate
+        // is unknown, and going on would wrap n.
+        if (error != wasi::success || written == 0 || written > n)
             return false;
         // A short write: go on where it stopped.
         bytes += written;
