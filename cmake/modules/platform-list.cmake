@@ -141,6 +141,8 @@ function(count_read_platforms source_dir version)
   if(NOT DOS_VERSION)
     message(FATAL_ERROR "Version ${version} has no 8.3 name for DOS: each of its parts must be 35 or less")
   endif()
+  # uname -m, which CMAKE_HOST_SYSTEM_PROCESSOR is, but in a script too.
+  cmake_host_system_information(RESULT host_cpu QUERY OS_PLATFORM)
   set(platforms)
   set(results)  # the names set here for the caller
   foreach(i RANGE ${last})
@@ -165,6 +167,11 @@ function(count_read_platforms source_dir version)
       count_preset_get(json ${PRESET} vendor count ${key})
       set(${prefix}_${key})
       list(APPEND results ${prefix}_${key})
+      # A Linux build for this machine's CPU runs without its emulator, as
+      # linux-cross.cmake decides.
+      if(key STREQUAL "run" AND COUNT_CPU STREQUAL host_cpu)
+        continue()
+      endif()
       if(json_type STREQUAL "STRING")
         string(CONFIGURE "${json}" ${prefix}_${key} @ONLY)
         continue()

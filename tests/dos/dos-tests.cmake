@@ -5,6 +5,19 @@
 set(COUNT_FREEDOS_IMAGE ${PROJECT_SOURCE_DIR}/../shared/freedos/FREEDOS.IMG
     CACHE FILEPATH "A FreeDOS boot floppy for the DOS tests")
 
+# A missing floppy is named whether or not the DOS tools are here, so that
+# the first summary lists it beside their packages.
+if(NOT EXISTS ${COUNT_FREEDOS_IMAGE})
+  foreach(platform IN LISTS COUNT_PLATFORMS)
+    if(count_platform_${platform}_kind STREQUAL "dos")
+      count_skipped_test(${platform}.freedos.tests
+        "no FreeDOS boot floppy at COUNT_FREEDOS_IMAGE (${COUNT_FREEDOS_IMAGE}), and HACKING.md says where to get one")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY count_missing_by_hand
+    "put a FreeDOS boot floppy at ${COUNT_FREEDOS_IMAGE}, or configure with -DCOUNT_FREEDOS_IMAGE=FILE (HACKING.md says where to get one)")
+endif()
+
 # count_dos_cases(PRESET EMULATOR CASE...): the cases on EMULATOR, as
 # dos-test.sh names it (dosbox-x:286, say), of the build of PRESET; the
 # tests are named PRESET.EMULATOR.CASE. The floppy tools are called by the
@@ -42,11 +55,9 @@ function(count_dos_tests preset)
   count_dos_cases(${preset} dosbox-x:8086 old_cpu)
   count_dos_cases(${preset} dosbox-x:286 old_cpu)
 
-  # qemu's CPUs start at the 486.
-  if(NOT EXISTS ${COUNT_FREEDOS_IMAGE})
-    count_skipped_test(${preset}.freedos.tests
-      "no FreeDOS boot floppy at COUNT_FREEDOS_IMAGE (${COUNT_FREEDOS_IMAGE}), and HACKING.md says where to get one")
-  else()
+  # qemu's CPUs start at the 486. Without the floppy, the test that stands
+  # in for these is made above.
+  if(EXISTS ${COUNT_FREEDOS_IMAGE})
     count_dos_cases(${preset} freedos:486 ${on_every_dos} pipe ${full_disk} full_disk_new)
     count_dos_cases(${preset} freedos:pentium output)
   endif()
