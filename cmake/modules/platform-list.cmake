@@ -6,8 +6,8 @@
 #               {"program or /file": "Debian package"}: what building it
 #               needs, what running it on this machine needs (the
 #               emulator), and what its kind's checks need beside those
-#   skips       {"case": "reason"}: cases of the main table that its
-#               emulator cannot carry
+#   skips       {"case": "reason"}: cases that its emulator cannot carry,
+#               by name, in every table of the harness that its kind runs
 #   harness     options for the test harness
 #   release     the name of its release file, if it has one
 #   trap        the signal that a refused exit ends with, on the runtime's
