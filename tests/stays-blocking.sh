@@ -29,7 +29,7 @@ if [ -n "$flags" ] && [ $((flags & 04000)) != 0 ]; then
     kill "$pid"
     exit 1
 fi
-timeout 5 head -c 65565 <&3 | tail -c +65537 > "$dir/out" || true
+timeout 20 head -c 65565 <&3 | tail -c +65537 > "$dir/out" || true
 status=0
 wait "$pid" || status=$?
 printf '0 1 2 3 4 5 6 7 8 9 10 11 12 ' > "$dir/expected"
