@@ -4,9 +4,9 @@
 # Passes when the command that COMMAND_FILE holds, one argument a line (a
 # runner, such as node with the WASI runner, then the program), leaves a
 # blocking standard output blocking: started on a pipe that is already full
-# (64 KiB), it is still waiting a second later, its descriptor 1 without
-# O_NONBLOCK, and once the pipe is drained it has written the 29 bytes and
-# exits with 0.
+# (64 KiB, a pipe's size where pages are 4 KiB), it waits, its descriptor 1
+# still without O_NONBLOCK a second later, and once the pipe is drained it
+# has written the 29 bytes and exits with 0.
 set -eu
 [ $# = 1 ] || { echo "usage: $0 COMMAND_FILE" >&2; exit 2; }
 command_file=$1
