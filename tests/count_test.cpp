@@ -9,9 +9,12 @@
 // checks a native binary and one run through an emulator. Options:
 //   --skip=CASE:REASON  a case that the emulator cannot carry, and why; it
 //                       is reported as skipped with the reason
-//   --c-library-gives-up
-//                       the program's C library gives up on a write that
-//                       would block or was interrupted, as glibc does
+//   --gives-up-when-interrupted
+//                       the program gives up on a write that a signal
+//                       interrupted, as glibc and musl do
+//   --gives-up-on-a-full-nonblocking-pipe
+//                       the program gives up on a write that would block on
+//                       a non-blocking descriptor, rather than wait
 //   --strace=PATH       strace, which injects the faults of the Faults
 //                       table; without it they are skipped
 
@@ -37,7 +40,8 @@ const std::string all_numbers = "0 1 2 3 4 5 6 7 8 9 10 11 12 ";
 
 std::vector<std::string> command;
 std::map<std::string, std::string> cannot_carry;  // case name to reason
-bool c_library_gives_up = false;
+bool gives_up_when_interrupted = false;
+bool gives_up_on_a_full_nonblocking_pipe = false;
 std::string strace;
 
 struct Outcome {
@@ -58,8 +62,9 @@ struct Case {
     const char* inject = nullptr;  // a fault for strace to inject: its -e inject= rule
 
     Outcome expected{};
-    // What a C library that gives up on a passing fault does instead.
-    const Outcome* if_c_library_gives_up = nullptr;
+    // What a build that gives up on the case's passing fault does instead.
+    const Outcome* if_giving_up_when_interrupted = nullptr;
+    const Outcome* if_giving_up_on_a_full_nonblocking_pipe = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -88,7 +93,7 @@ const Case cases[] = {
     {.name = "pipe", .out = Output::pipe},
     // A parent that made the pipe non-blocking (node, some terminals and
     // build tools do) and drains it slowly.
-    {.name = "full_nonblocking_pipe", .out = Output::full_nonblocking_pipe, .if_c_library_gives_up = &nothing_written},
+    {.name = "full_nonblocking_pipe", .out = Output::full_nonblocking_pipe, .if_giving_up_on_a_full_nonblocking_pipe = &nothing_written},
     // A parent that bounded the wait with a send timeout: once it has run
     // out, the output is lost.
     {.name = "full_socket_send_timeout", .out = Output::full_socket_with_send_timeout, .expected = nothing_written},
@@ -120,7 +125,7 @@ const Case cases[] = {
 // Faults injected into the program's system calls on its standard output.
 // A passing fault must cost nothing; a lasting one must show in the status.
 const Case faults[] = {
-    {.name = "write_interrupted_once", .inject = "write:error=EINTR:when=1", .if_c_library_gives_up = &nothing_written},
+    {.name = "write_interrupted_once", .inject = "write:error=EINTR:when=1", .if_giving_up_when_interrupted = &nothing_written},
     // On a blocking descriptor a write fails this way only once a send
     // timeout that the parent set has run out: the output is lost.
     {.name = "write_would_block_once", .inject = "write:error=EAGAIN:when=1", .expected = nothing_written},
@@ -183,11 +188,21 @@ std::string describe(const Outcome& outcome)
     return "exited with status " + std::to_string(outcome.exit_status);
 }
 
+// What the case expects of this build.
+const Outcome& expected_of(const Case& c)
+{
+    if (gives_up_when_interrupted && c.if_giving_up_when_interrupted)
+        return *c.if_giving_up_when_interrupted;
+    if (gives_up_on_a_full_nonblocking_pipe && c.if_giving_up_on_a_full_nonblocking_pipe)
+        return *c.if_giving_up_on_a_full_nonblocking_pipe;
+    return c.expected;
+}
+
 // Checks how the program ended and what it wrote, against what the case
 // expects of this build.
 void expect_outcome(const Case& c, const Ending& ending)
 {
-    const Outcome& expected = c_library_gives_up && c.if_c_library_gives_up ? *c.if_c_library_gives_up : c.expected;
+    const Outcome& expected = expected_of(c);
     EXPECT_EQ(describe(ending), describe(expected));
     const bool readable =
         c.out != Output::full_device && c.out != Output::closed && c.out != Output::pipe_without_reader;
@@ -262,8 +277,10 @@ int main(int argc, char** argv)
             const std::size_t colon = arg.find(':');
             const std::string name = arg.substr(skip_option.size(), colon - skip_option.size());
             cannot_carry[name] = colon == std::string::npos ? "" : arg.substr(colon + 1);
-        } else if (arg == "--c-library-gives-up") {
-            c_library_gives_up = true;
+        } else if (arg == "--gives-up-when-interrupted") {
+            gives_up_when_interrupted = true;
+        } else if (arg == "--gives-up-on-a-full-nonblocking-pipe") {
+            gives_up_on_a_full_nonblocking_pipe = true;
         } else if (arg.starts_with(strace_option)) {
             strace = arg.substr(strace_option.size());
         } else if (arg.starts_with('@')) {

@@ -31,15 +31,13 @@ endfunction()
 # Runs the harness's table against the preset's program, started the way its
 # build says (count.command), with the platform's harness options and the
 # cases its emulator cannot carry.
-#   count_table_on(PRESET [FIXTURE name] [FILTER pattern] [WITHOUT_HARNESS_OPTIONS]
-#                  [ENVIRONMENT var=value...] [ARGS arg...])
+#   count_table_on(PRESET [FIXTURE name] [FILTER pattern] [ENVIRONMENT var=value...] [ARGS arg...])
 # FIXTURE replaces the preset's build as what the tests need; FILTER the
-# tables to run (by default the main one); WITHOUT_HARNESS_OPTIONS leaves
-# out the platform's harness options; ENVIRONMENT is set for the program by
-# env, since gtest_discover_tests would keep only the first variable of an
-# ENVIRONMENT property; ARGS go to the harness too.
+# tables to run (by default the main one); ENVIRONMENT is set for the
+# program by env, since gtest_discover_tests would keep only the first
+# variable of an ENVIRONMENT property; ARGS go to the harness too.
 function(count_table_on preset)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WITHOUT_HARNESS_OPTIONS" "FIXTURE;FILTER" "ENVIRONMENT;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;FILTER" "ENVIRONMENT;ARGS")
   if(NOT arg_FIXTURE)
     set(arg_FIXTURE ${preset})
   endif()
@@ -55,14 +53,10 @@ function(count_table_on preset)
   if(arg_ENVIRONMENT)
     set(command env ${arg_ENVIRONMENT} ${command})
   endif()
-  set(options ${count_platform_${preset}_harness})
-  if(arg_WITHOUT_HARNESS_OPTIONS)
-    set(options)
-  endif()
   gtest_discover_tests(count_tests
     TEST_PREFIX ${preset}.
     TEST_FILTER ${arg_FILTER}
-    EXTRA_ARGS ${options} ${skips} ${arg_ARGS} ${command}
+    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} ${command}
     NO_PRETTY_VALUES
     PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
 endfunction()
@@ -99,12 +93,10 @@ endfunction()
 # runtime's printf against this machine's C library's, what the module
 # asks of its host, and the module under a host of the tests' own that
 # answers as node never does. strace injects into the calls that node
-# makes for the module; the runtime rides out an interrupted write there,
-# as the C library's option to the harness would not expect, so the faults
-# run without the platform's options.
+# makes for the module.
 function(count_wasi-runtime_tests preset)
   count_table_on(${preset})
-  count_table_on(${preset} FILTER "Faults/*" WITHOUT_HARNESS_OPTIONS ARGS ${count_strace})
+  count_table_on(${preset} FILTER "Faults/*" ARGS ${count_strace})
   count_format_test(${preset})
   count_wasi_runner_test(${preset})
   foreach(check IN ITEMS module host)
@@ -140,9 +132,9 @@ endfunction()
 # so a test's pipes would stay open for seconds: the server and services
 # start first, with nothing of a test's, and stop at the end. The prefix
 # lives in this build tree, never in the user's home; WINEDEBUG=-all keeps
-# wine's own notes off the program's standard error. No
-# --c-library-gives-up: under wine, a write to a full pipe waits and
-# delivers, so the table's ordinary outcomes hold.
+# wine's own notes off the program's standard error. No harness options:
+# under wine, a write to a full pipe waits and delivers, so the table's
+# ordinary outcomes hold.
 function(count_wine_tests preset)
   set(environment WINEPREFIX=${count_platforms_dir}/${preset}/wine WINEDEBUG=-all)
   foreach(step IN ITEMS start stop)
