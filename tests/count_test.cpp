@@ -48,6 +48,9 @@ struct Outcome {
     int exit_status = 0;
     int signal = 0;                     // when set, the program must be ended by it
     std::string written = all_numbers;  // checked when standard output is readable
+    // It waits for its reader asleep: its CPU time is a small part of the
+    // time it ran, where a wait that spins would use all of it.
+    bool waits_asleep = false;
 };
 
 struct Case {
@@ -91,9 +94,14 @@ const Outcome nothing_written{.exit_status = 1, .written = ""};
 const Case cases[] = {
     {.name = "file"},
     {.name = "pipe", .out = Output::pipe},
-    // A parent that made the pipe non-blocking (node, some terminals and
-    // build tools do) and drains it slowly.
-    {.name = "full_nonblocking_pipe", .out = Output::full_nonblocking_pipe, .if_giving_up_on_a_full_nonblocking_pipe = &nothing_written},
+    // A parent that drains the pipe slowly: the write waits for room.
+    {.name = "full_blocking_pipe", .out = Output::full_blocking_pipe},
+    // The same, with a pipe that the parent made non-blocking (node, some
+    // terminals and build tools do).
+    {.name = "full_nonblocking_pipe",
+     .out = Output::full_nonblocking_pipe,
+     .expected = {.waits_asleep = true},
+     .if_giving_up_on_a_full_nonblocking_pipe = &nothing_written},
     // A parent that bounded the wait with a send timeout: once it has run
     // out, the output is lost.
     {.name = "full_socket_send_timeout", .out = Output::full_socket_with_send_timeout, .expected = nothing_written},
@@ -120,17 +128,31 @@ const Case cases[] = {
      .ignored_signals = {SIGXFSZ},
      .file_size_limit = 10,
      .expected = {.exit_status = 1, .written = all_numbers.substr(0, 10)}},
+    // Room for all but the last byte: a loss of one byte shows too.
+    {.name = "file_size_limit_one_byte_short",
+     .ignored_signals = {SIGXFSZ},
+     .file_size_limit = 28,
+     .expected = {.exit_status = 1, .written = all_numbers.substr(0, 28)}},
 };
 
 // Faults injected into the program's system calls on its standard output.
 // A passing fault must cost nothing; a lasting one must show in the status.
 const Case faults[] = {
-    {.name = "write_interrupted_once", .inject = "write:error=EINTR:when=1", .if_giving_up_when_interrupted = &nothing_written},
+    {.name = "write_interrupted_once",
+     .inject = "write:error=EINTR:when=1",
+     .if_giving_up_when_interrupted = &nothing_written},
     // On a blocking descriptor a write fails this way only once a send
     // timeout that the parent set has run out: the output is lost.
     {.name = "write_would_block_once", .inject = "write:error=EAGAIN:when=1", .expected = nothing_written},
-    // strace answers the first write itself, so its 10 bytes never arrive.
+    // strace answers the first write itself, so the bytes it says were
+    // taken never arrive: 10 of them, and then all but the last.
     {.name = "write_short_once", .inject = "write:retval=10:when=1", .expected = {.written = all_numbers.substr(10)}},
+    {.name = "write_short_by_one_byte",
+     .inject = "write:retval=28:when=1",
+     .expected = {.written = all_numbers.substr(28)}},
+    // A device that takes nothing, and never will: the output is lost,
+    // however often the write is tried again.
+    {.name = "write_takes_nothing", .inject = "write:retval=0", .expected = nothing_written},
     {.name = "write_io_error", .inject = "write:error=EIO", .expected = nothing_written},
     {.name = "write_no_space", .inject = "write:error=ENOSPC", .expected = nothing_written},
     {.name = "write_over_quota", .inject = "write:error=EDQUOT", .expected = nothing_written},
@@ -210,6 +232,12 @@ void expect_outcome(const Case& c, const Ending& ending)
         EXPECT_EQ(ending.out, expected.written);
     }
     EXPECT_EQ(ending.err, "");
+    if (expected.waits_asleep) {
+        using std::chrono::milliseconds, std::chrono::duration_cast;
+        EXPECT_LT(ending.cpu_time * 4, ending.ran_for)
+            << "it used " << duration_cast<milliseconds>(ending.cpu_time).count() << " ms of CPU time in "
+            << duration_cast<milliseconds>(ending.ran_for).count() << " ms";
+    }
 }
 
 TEST_P(Table, Run)

@@ -67,16 +67,21 @@ public:
     Child& operator=(const Child&) = delete;
     ~Child() { kill_and_reap(); }
 
-    // The child's wait status once it has ended; empty while it runs.
-    std::optional<int> reap_if_ended()
+    // The child's wait status once it has ended, and the CPU time it used;
+    // empty while it runs.
+    std::optional<int> reap_if_ended(std::chrono::microseconds& cpu_time)
     {
         int status = 0;
-        const pid_t reaped = waitpid(pid_, &status, WNOHANG);
+        rusage usage{};
+        const pid_t reaped = wait4(pid_, &status, WNOHANG, &usage);
         if (reaped < 0 && errno != EINTR)
-            fail("waitpid");
+            fail("wait4");
         if (reaped != pid_)
             return std::nullopt;
         pid_ = -1;
+        using std::chrono::seconds, std::chrono::microseconds;
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+            cpu_time += seconds(t.tv_sec) + microseconds(t.tv_usec);
         return status;
     }
 
@@ -242,9 +247,10 @@ Pipe output_pipe(Output out, std::string& prefilled)
         return pipe;
     }
     set_nonblocking(pipe.read, true);
-    if (out == Output::full_nonblocking_pipe) {
+    if (out == Output::full_blocking_pipe || out == Output::full_nonblocking_pipe) {
         set_nonblocking(pipe.write, true);
         prefilled = fill(pipe.write.get());
+        set_nonblocking(pipe.write, out == Output::full_nonblocking_pipe);
     }
     return pipe;
 }
@@ -281,6 +287,7 @@ void arrange_output(const Launch& launch, Streams& streams)
     case Output::full_device: streams.out = Fd(open("/dev/full", O_WRONLY), "open"); break;
     case Output::closed: break;
     case Output::pipe:
+    case Output::full_blocking_pipe:
     case Output::full_nonblocking_pipe:
     case Output::pipe_without_reader: streams.out_pipe = output_pipe(launch.out, streams.prefilled); break;
     case Output::full_socket_with_send_timeout: streams.out_pipe = full_socket(streams.prefilled); break;
@@ -363,12 +370,16 @@ std::optional<int> wait_for(Child& child, pid_t pid, const Launch& launch, const
     const auto deadline = start + launch.time_limit;
     // A full pipe's reader holds back for long enough that even a program
     // started by a slow emulator finds the pipe full, unless it ends first.
-    const auto drain_from = start + milliseconds(launch.out == Output::full_nonblocking_pipe ? 2'000 : 0);
-    bool reading = launch.out == Output::pipe || launch.out == Output::full_nonblocking_pipe;
+    const bool full = launch.out == Output::full_blocking_pipe || launch.out == Output::full_nonblocking_pipe;
+    const auto drain_from = start + milliseconds(full ? 2'000 : 0);
+    bool reading = launch.out == Output::pipe || full;
     const int reader = streams.out_pipe.read.get();
     for (;;) {
-        if (const auto status = child.reap_if_ended())
+        if (const auto status = child.reap_if_ended(ending.cpu_time)) {
+            ending.ran_for =
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
             return status;
+        }
         const auto now = std::chrono::steady_clock::now();
         auto left = std::chrono::duration_cast<milliseconds>(deadline - now);
         if (left.count() <= 0) {

@@ -12,7 +12,8 @@
 enum class Output {
     file,
     pipe,
-    full_nonblocking_pipe,          // non-blocking on the program's side, full when it starts, then drained
+    full_blocking_pipe,             // full when the program starts, then drained
+    full_nonblocking_pipe,          // the same, non-blocking on the program's side
     full_socket_with_send_timeout,  // a blocking socket with a send timeout, full, drained only after the end
     full_device,
     closed,
@@ -33,11 +34,13 @@ struct Launch {
 
 struct Ending {
     bool timed_out = false;
-    std::optional<int> exit_status;  // set when the child exited
-    std::optional<int> signal;       // set when a signal ended it
-    std::string start_error;         // set when the program could not be started
-    std::string out;                 // bytes on standard output, when it was a file or pipe
-    std::string err;                 // bytes on standard error
+    std::optional<int> exit_status;        // set when the child exited
+    std::optional<int> signal;             // set when a signal ended it
+    std::string start_error;               // set when the program could not be started
+    std::string out;                       // bytes on standard output, when it was a file or pipe
+    std::string err;                       // bytes on standard error
+    std::chrono::microseconds ran_for{};   // from the start until it was reaped
+    std::chrono::microseconds cpu_time{};  // user and system, its children's included
 };
 
 // Throws std::runtime_error, naming the cause, when the harness itself
