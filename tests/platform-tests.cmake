@@ -62,12 +62,15 @@ function(count_table_on preset)
 endfunction()
 
 # The runtime's printf, as the preset's build runs its format_table, against
-# this machine's C library's.
+# this machine's C library's; and its stream after one write of that longer
+# output is lost, in format_after_a_lost_write.
 function(count_format_test preset)
+  set(command_file ${count_platforms_dir}/${preset}/tests/format_table.command)
   add_test(NAME ${preset}.format
-    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table>
-            ${count_platforms_dir}/${preset}/tests/format_table.command)
-  count_needs_build(${preset} ${preset}.format)
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table> ${command_file})
+  set_tests_properties(${preset}.format PROPERTIES TIMEOUT 60)
+  count_strace_test(${preset}.format_after_a_lost_write lost-write.sh $<TARGET_FILE:format_table> ${command_file})
+  count_needs_build(${preset} ${preset}.format ${preset}.format_after_a_lost_write)
 endfunction()
 
 # WASI's runner must leave a blocking standard output blocking: the
