@@ -6,7 +6,6 @@
 # with that cputype) or freedos:CPU (the FreeDOS kernel under qemu, with
 # that -cpu). The environment names what the cases need:
 #   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/*.COM, tests/dos/*.COM
-#   REFERENCE_COUNT   this machine's count, whose bytes COUNT.COM must match
 #   REFERENCE_FORMAT  this machine's format_table, for FMTTEST.COM
 #   FREEDOS_IMAGE     the FreeDOS boot floppy, for freedos
 #   NODE              node, for dosbox-x
@@ -34,7 +33,8 @@ full_floppy() {
     mcopy -i "$work/B.IMG" "$work/pad" ::PAD.BIN
 }
 
-numbers() { "$REFERENCE_COUNT"; }
+# What the program writes.
+numbers() { printf '0 1 2 3 4 5 6 7 8 9 10 11 12 '; }
 
 # Each case: the command DOS runs, the ERRORLEVEL it must end with, and the
 # files to check, as NAME=EXPECTED pairs (b:NAME for a file on the floppy),
@@ -72,6 +72,12 @@ full_disk_append)
     run='COUNT.COM >> B:\FILL.TXT' status=1 check='b:FILL.TXT=filled'
     full_floppy 12
     { cat "$work/fill"; numbers | head -c 12; } > "$work/filled" ;;
+one_byte_short_disk_append)
+    # Room for all but the last byte: DOS writes 28 of the 29 and reports
+    # no error, so only the count it returns tells of the loss.
+    run='COUNT.COM >> B:\FILL.TXT' status=1 check='b:FILL.TXT=filled'
+    full_floppy 28
+    { cat "$work/fill"; numbers | head -c 28; } > "$work/filled" ;;
 room_on_disk_append)
     run='COUNT.COM >> B:\FILL.TXT' status=0 check='b:FILL.TXT=filled'
     full_floppy 32

@@ -35,13 +35,13 @@ function(count_dos_cases preset emulator)
     set_tests_properties(${prefix}.${case} PROPERTIES
       FIXTURES_REQUIRED ${preset}
       ENVIRONMENT_MODIFICATION "${tools}"
-      ENVIRONMENT "DOS_BUILD=${count_platforms_dir}/${preset};REFERENCE_COUNT=$<TARGET_FILE:count>;REFERENCE_FORMAT=$<TARGET_FILE:format_table>;FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE};NODE=${count_tool_node}")
+      ENVIRONMENT "DOS_BUILD=${count_platforms_dir}/${preset};REFERENCE_FORMAT=$<TARGET_FILE:format_table>;FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE};NODE=${count_tool_node}")
   endforeach()
 endfunction()
 
 function(count_dos_tests preset)
   set(on_every_dos output stdout_closed format short_memory fitting_memory)
-  set(full_disk full_disk_append room_on_disk_append)
+  set(full_disk full_disk_append one_byte_short_disk_append room_on_disk_append)
 
   # DOSBox 0.74 makes no pipes, and damages the floppy when a new file meets
   # a full disk (its own ECHO too).

@@ -5,8 +5,8 @@
 //   ERRFILE.COM   STDERR_TO_FILE: standard error (handle 2) on a new file
 //                 ERR.TXT, which COMMAND.COM cannot redirect
 //   SHORTMEM.COM  the same, with BLOCK set to one paragraph less than the
-//   FITMEM.COM    memory a program asks for, and to just that: COUNT.COM
-//                 gets a block of BLOCK paragraphs
+//   FITMEM.COM    4 KiB the program promises to run in, and to just that:
+//                 COUNT.COM gets a block of BLOCK paragraphs
 // 8086 code only, so that it runs where COUNT.COM must refuse to.
 
 // Goes to failed when the carry is set. A conditional jump further than
