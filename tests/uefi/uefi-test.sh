@@ -7,7 +7,7 @@
 # and checks them, and the status that the shell saw. The environment names
 # the rest:
 #   PROGRAM          count.efi
-#   REFERENCE_COUNT  this machine's count, whose bytes count.efi must match
+#   LOADER           loader.efi, which starts count.efi and shows its status whole
 #   FIRMWARE         the firmware's code; FIRMWARE_VARS, its variable store,
 #                    which each run gets a copy of
 #   MCOPY, MDIR      mtools; MKFS_FAT, FSCK_FAT dosfstools
@@ -22,7 +22,7 @@ export MTOOLS_SKIP_CHECK=1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$REFERENCE_COUNT" > "$work/numbers"
+printf '0 1 2 3 4 5 6 7 8 9 10 11 12 ' > "$work/numbers"
 : > "$work/kept"
 
 # FULL.IMG, the second volume (fs1:), full: a 1.44 MB FAT with 512-byte
@@ -46,7 +46,9 @@ full_volume() {
 # The shell gives the status without its top bit, the one that marks an
 # error: 0x7 is EFI_DEVICE_ERROR, what the program ends with when its
 # output is lost. `>a` has the shell write the text to the file in ASCII,
-# `>` in UCS-2, after a byte order mark.
+# `>` in UCS-2, after a byte order mark. Where the loader starts the
+# program, loaded is the whole status it must see, in STATUS.TXT.
+loaded=
 case $case in
 output)
     run='count.efi >a OUT.TXT' status=0x0 file=fs0:OUT.TXT holds=exactly
@@ -64,6 +66,14 @@ full_volume)
 full_volume_append)
     run='count.efi >>a fs1:\FILL.TXT' status=0x7 file=fs1:FILL.TXT holds=prefix
     full_volume 12 ;;
+loaded_output)
+    run='loader.efi 2>a STATUS.TXT >a OUT.TXT' status=0x0 loaded=0000000000000000 file=fs0:OUT.TXT holds=exactly
+    cp "$work/numbers" "$work/expected" ;;
+loaded_full_volume)
+    # An error, with the top bit: a loader takes a status without it for a
+    # mere warning, and the program for having run well.
+    run='loader.efi 2>a STATUS.TXT >a fs1:\OUT.TXT' status=0x7 loaded=8000000000000007 file=fs1:OUT.TXT holds=prefix
+    full_volume '' ;;
 *)
     echo "$0: no case $case" >&2
     exit 2 ;;
@@ -78,6 +88,7 @@ printf '%s\r\n' '@echo -off' 'echo count-test: shell reached' 'fs0:' "$run" 'set
     > "$work/startup.nsh"
 "$MCOPY" -i "$work/COUNT.IMG" "$work/startup.nsh" ::
 "$MCOPY" -i "$work/COUNT.IMG" "$PROGRAM" ::count.efi
+"$MCOPY" -i "$work/COUNT.IMG" "$LOADER" ::loader.efi
 cp "$FIRMWARE_VARS" "$work/vars.fd"
 set -- "$@" -nodefaults -display none -no-reboot -monitor none -serial stdio \
     -drive "if=pflash,format=raw,unit=0,readonly=on,file=$FIRMWARE" -drive "if=pflash,format=raw,unit=1,file=$work/vars.fd" \
@@ -121,6 +132,16 @@ got=$(tr -d '\r\n' < "$work/rc" | sed 's/ *$//')
 if [ "$got" != "$status" ]; then
     echo "$run: status $got, expected $status" >&2
     failed=1
+fi
+
+if [ -n "$loaded" ]; then
+    if ! "$MCOPY" -n -i "$work/COUNT.IMG" ::STATUS.TXT "$work/loaded" 2> /dev/null; then
+        echo "$run: no STATUS.TXT from the loader" >&2
+        failed=1
+    elif [ "$(tr -d '\r\n' < "$work/loaded")" != "$loaded" ]; then
+        echo "$run: the loader saw status $(tr -d '\r\n' < "$work/loaded"), expected $loaded" >&2
+        failed=1
+    fi
 fi
 
 image=$work/COUNT.IMG
