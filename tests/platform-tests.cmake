@@ -3,13 +3,11 @@
 # preset into platforms/<preset>/ of this build tree; where this machine
 # lacks what a platform needs, a single skipped test, <preset>.tests, stands
 # in for its tests and names the Debian packages to install. A platform's
-# kind decides its tests: count_<kind>_tests(PRESET), below or in the
-# kind's own folder.
+# kind decides its tests: count_<kind>_tests(PRESET) in
+# cmake/kinds/<kind>.cmake, with the helpers below.
 set(count_platforms_dir ${CMAKE_BINARY_DIR}/platforms)
 include(${PROJECT_SOURCE_DIR}/cmake/modules/platform-list.cmake)
 count_read_platforms(${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
-include(dos/dos-tests.cmake)
-include(uefi/uefi-tests.cmake)
 
 # count_available(NAME NEED...): sets NAME_available when this machine has
 # the programs and files named, and otherwise stands in NAME.tests.
@@ -73,84 +71,6 @@ function(count_format_test preset)
   count_needs_build(${preset} ${preset}.format ${preset}.format_after_a_lost_write)
 endfunction()
 
-# WASI's runner must leave a blocking standard output blocking: the
-# module, started on a full pipe, waits for the reader.
-function(count_wasi_runner_test preset)
-  add_test(NAME ${preset}.stays_blocking
-    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/stays-blocking.sh ${count_platforms_dir}/${preset}/count.command)
-  set_tests_properties(${preset}.stays_blocking PROPERTIES TIMEOUT 30)
-  count_needs_build(${preset} ${preset}.stays_blocking)
-endfunction()
-
-# A Linux build on a C library: the main table; WASI: the table and its
-# runner.
-function(count_linux_tests preset)
-  count_table_on(${preset})
-endfunction()
-function(count_wasi_tests preset)
-  count_table_on(${preset})
-  count_wasi_runner_test(${preset})
-endfunction()
-
-# WASI on the project's runtime: the table, the injected faults, the
-# runtime's printf against this machine's C library's, what the module
-# asks of its host, and the module under a host of the tests' own that
-# answers as node never does. strace injects into the calls that node
-# makes for the module.
-function(count_wasi-runtime_tests preset)
-  count_table_on(${preset})
-  count_table_on(${preset} FILTER "Faults/*" ARGS ${count_strace})
-  count_format_test(${preset})
-  count_wasi_runner_test(${preset})
-  foreach(check IN ITEMS module host)
-    add_test(NAME ${preset}.${check}
-      COMMAND ${count_tool_node} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wasi-${check}.mjs
-              ${count_platforms_dir}/${preset}/count.wasm)
-    set_tests_properties(${preset}.${check} PROPERTIES TIMEOUT 30)
-  endforeach()
-  count_needs_build(${preset} ${preset}.module ${preset}.host)
-endfunction()
-
-# A Linux build on the project's own runtime, beside the table: injected
-# faults, printf against this machine's C library's, the output in one
-# write, a refused exit that ends on a trap (whose signal the preset's "trap"
-# names), and a layout with no page both writable and executable. strace injects into the calls that an emulator
-# makes for the program.
-function(count_linux-runtime_tests preset)
-  set(build ${count_platforms_dir}/${preset})
-  count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
-  count_format_test(${preset})
-  count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
-  count_strace_test(${preset}.exit_refused exit-refused.sh ${build}/count.command ${count_platform_${preset}_trap})
-  # Its layout is the linker's, told to save pages: none may be both
-  # writable and executable, the stack included.
-  add_test(NAME ${preset}.write_xor_execute
-    COMMAND sh -c "segments=$(\"$0\" -lW \"$1\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
-            ${count_tool_readelf} ${build}/count)
-  count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute)
-endfunction()
-
-# Windows under wine. wine's background services inherit the descriptors of
-# the first program that needs them and keep them while the server lives,
-# so a test's pipes would stay open for seconds: the server and services
-# start first, with nothing of a test's, and stop at the end. The prefix
-# lives in this build tree, never in the user's home; WINEDEBUG=-all keeps
-# wine's own notes off the program's standard error. No harness options:
-# under wine, a write to a full pipe waits and delivers, so the table's
-# ordinary outcomes hold.
-function(count_wine_tests preset)
-  set(environment WINEPREFIX=${count_platforms_dir}/${preset}/wine WINEDEBUG=-all)
-  foreach(step IN ITEMS start stop)
-    add_test(NAME ${preset}.wine_${step}
-      COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine-server.sh ${step} ${count_platform_${preset}_COUNT_WINE})
-    set_tests_properties(${preset}.wine_${step} PROPERTIES ENVIRONMENT "${environment}")
-  endforeach()
-  set_tests_properties(${preset}.wine_start PROPERTIES
-    FIXTURES_SETUP ${preset}.wine FIXTURES_REQUIRED ${preset} TIMEOUT 120)
-  set_tests_properties(${preset}.wine_stop PROPERTIES FIXTURES_CLEANUP ${preset}.wine)
-  count_table_on(${preset} FIXTURE ${preset}.wine ENVIRONMENT ${environment})
-endfunction()
-
 # The same printf calls as the runtime's format_table, on this machine's C
 # library: what the runtime's output must match, byte for byte.
 add_executable(format_table format_table.cpp)
@@ -161,11 +81,16 @@ target_link_libraries(format_table PRIVATE count_warnings)
 # command makes), then its kind's tests.
 foreach(platform IN LISTS COUNT_PLATFORMS)
   # Whether or not it is tested here, so that the first summary says which
-  # cases installing everything will still leave out.
+  # cases installing everything will still leave out, and what its kind
+  # needs that no package gives.
   foreach(case IN LISTS count_platform_${platform}_skips)
     set(reason "${count_platform_${platform}_skips_${case}}")
     set_property(GLOBAL APPEND PROPERTY count_cannot_carry "${platform}.${case}: ${reason}")
   endforeach()
+  set(kind ${count_platform_${platform}_kind})
+  if(COMMAND count_${kind}_by_hand)
+    cmake_language(CALL count_${kind}_by_hand ${platform})
+  endif()
   count_missing(missing ${count_platform_${platform}_needs})
   set(steps)
   foreach(made IN LISTS count_platform_${platform}_steps)
@@ -181,5 +106,5 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
     COMMAND ${CMAKE_COMMAND} -D PRESET=${platform} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
             -D BUILD_DIR=${count_platforms_dir}/${platform} -P ${PROJECT_SOURCE_DIR}/cmake/scripts/build-platform.cmake)
   set_tests_properties(${platform}.build PROPERTIES FIXTURES_SETUP ${platform})
-  cmake_language(CALL count_${count_platform_${platform}_kind}_tests ${platform})
+  cmake_language(CALL count_${kind}_tests ${platform})
 endforeach()

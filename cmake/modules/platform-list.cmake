@@ -1,11 +1,13 @@
 # The platforms, read from CMakePresets.json: every configure preset that is
 # not hidden and has a "vendor": {"count": {...}} of its own or through what
 # it inherits. That object states each fact about the platform once:
-#   kind        what sort of platform it is, which decides its tests
-#   build, run, check
+#   kind        what sort of platform it is: cmake/kinds/<kind>.cmake says
+#               how one is tested, packed, tried in the release and linted
+#   build, run, check, pack
 #               {"program or /file": "Debian package"}: what building it
 #               needs, what running it on this machine needs (the
-#               emulator), and what its kind's checks need beside those
+#               emulator), what its kind's checks need beside those, and
+#               what packing its release file needs
 #   skips       {"case": "reason"}: cases that its emulator cannot carry,
 #               by name, in every table of the harness that its kind runs
 #   harness     options for the test harness
@@ -23,14 +25,16 @@
 # COUNT_PLATFORMS and for each platform P:
 #   count_platform_P_<key>    a string key's value; a list for harness; the
 #                             members' names for an object (build, run,
-#                             check, skips)
+#                             check, pack, skips)
 #   count_platform_P_<key>_<member>  an object member's value
-#   count_platform_P_needs    build, run and check together
-#   count_platform_P_release_needs  what making its release file needs
+#   count_platform_P_needs    what its tests need: build, run and check
+#   count_platform_P_release_needs  what making its release file needs:
+#                             build, run (the release runs what it ships)
+#                             and pack
 #   count_platform_P_COUNT_...  the preset's cache variables
-# and for every program or file that a platform needs, count_package_<it>.
-# The file's own top-level vendor object lists, for the reader, the CPUs
-# left out and why.
+# and for every program or file that a platform needs, count_package_<it>;
+# and it includes the file of each platform's kind. The file's own
+# top-level vendor object lists, for the reader, the CPUs left out and why.
 include_guard(GLOBAL)
 
 # count_dos_version(VARIABLE VERSION): the version in the three characters
@@ -127,6 +131,39 @@ function(count_preset_keys variable preset)
   set(${variable} ${keys} PARENT_SCOPE)
 endfunction()
 
+# count_include_kind(KIND): the functions of cmake/kinds/KIND.cmake, which
+# the shared wiring calls by the kind's name; it must define
+#   count_KIND_tests(PRESET)   the tests of the platform PRESET, each of which
+#                              needs the fixture PRESET (its build into
+#                              platforms/PRESET/ of the test build); called by
+#                              tests/platform-tests.cmake
+#   count_KIND_pack(OUT)       its release file OUT, from its build; called by
+#                              cmake/scripts/pack-platform.cmake, with the
+#                              helpers of cmake/scripts/pack.cmake
+#   count_KIND_try(PRESET BUILD FILE WORK VARIABLE)
+#                              appends to VARIABLE the COMMANDs that run its
+#                              release file FILE once, as its tests run the
+#                              build BUILD, in a folder WORK of its own; called
+#                              by cmake/modules/release.cmake, with its
+#                              count_try_* helpers
+# and may define
+#   count_KIND_clang_target(PRESET VARIABLE)
+#                              the target clang-tidy is told where the
+#                              compiler of the runtime's sources is not clang;
+#                              called by cmake/scripts/lint-platforms.cmake
+function(count_include_kind kind)
+  set(file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../kinds/${kind}.cmake)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "No kind ${kind}: there is no cmake/kinds/${kind}.cmake")
+  endif()
+  include(${file})
+  foreach(duty IN ITEMS tests pack try)
+    if(NOT COMMAND count_${kind}_${duty})
+      message(FATAL_ERROR "cmake/kinds/${kind}.cmake defines no count_${kind}_${duty}")
+    endif()
+  endforeach()
+endfunction()
+
 function(count_read_platforms source_dir version)
   file(READ ${source_dir}/CMakePresets.json presets)
   string(JSON last LENGTH "${presets}" configurePresets)
@@ -161,8 +198,6 @@ function(count_read_platforms source_dir version)
       set(${prefix}_${variable} ${${variable}})
       list(APPEND results ${prefix}_${variable})
     endforeach()
-    set(${prefix}_needs)
-    list(APPEND results ${prefix}_needs)
     foreach(key IN LISTS keys)
       count_preset_get(json ${PRESET} vendor count ${key})
       set(${prefix}_${key})
@@ -187,19 +222,21 @@ function(count_read_platforms source_dir version)
         string(CONFIGURE "${value}" value @ONLY)
         set(${prefix}_${key}_${member} "${value}")
         list(APPEND results ${prefix}_${key}_${member})
-        if(key MATCHES "^(build|run|check)$")
-          list(APPEND ${prefix}_needs "${member}")
+        if(key MATCHES "^(build|run|check|pack)$")
           set(count_package_${member} "${value}")
           list(APPEND results count_package_${member})
         endif()
       endforeach()
     endforeach()
+    if(NOT ${prefix}_kind)
+      message(FATAL_ERROR "The platform ${PRESET} states no kind")
+    endif()
+    count_include_kind(${${prefix}_kind})
+    set(${prefix}_needs ${${prefix}_build} ${${prefix}_run} ${${prefix}_check})
+    list(APPEND results ${prefix}_needs)
     set(${prefix}_release_needs)
     if(${prefix}_release)
-      set(${prefix}_release_needs ${${prefix}_build})
-      if(${prefix}_release MATCHES "\\.(zip|ZIP)$")
-        list(APPEND ${prefix}_release_needs zip)
-      endif()
+      set(${prefix}_release_needs ${${prefix}_build} ${${prefix}_run} ${${prefix}_pack})
     endif()
     list(APPEND results ${prefix}_release_needs)
     foreach(variable IN LISTS variables)

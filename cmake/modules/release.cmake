@@ -1,7 +1,9 @@
 # The release, written into dist/ of this build tree, which holds nothing
 # else:
 #   one file per platform       as CMakePresets.json names it, each platform
-#                               built here from its preset
+#                               built here from its preset, packed as its
+#                               kind packs it, and run once as its tests run
+#                               it
 #   count-<version>.tar.gz      the source
 #   count_<version>-<revision>_<arch>.deb
 #                               the Debian package, as dpkg-buildpackage
@@ -67,24 +69,85 @@ foreach(text IN ITEMS README.md LICENSE)
   configure_file(${text} crlf/${text} @ONLY NEWLINE_STYLE CRLF)
 endforeach()
 
-# Each platform's file.
+# How a kind's count_<kind>_try(PRESET BUILD FILE WORK VARIABLE) runs its
+# release file FILE once: each helper appends to VARIABLE one COMMAND of the
+# platform's release target, which runs after the file is packed, and which
+# stops the release, naming the platform, where the run fails.
+
+# count_try_step(VARIABLE PRESET FILE WORK [UNPACK] COMMAND...): COMMAND,
+# whose failure is FILE's; with UNPACK, after FILE (a .tar.gz or .zip) is
+# unpacked into WORK/unpacked.
+function(count_try_step variable preset file work)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "UNPACK" "" "")
+  list(APPEND ${variable} COMMAND ${CMAKE_COMMAND} -D PLATFORM=${preset} -D FILE=${file} -D WORK=${work}
+       -D UNPACK=${arg_UNPACK} -P ${scripts}/try-release-file.cmake -- ${arg_UNPARSED_ARGUMENTS})
+  return(PROPAGATE ${variable})
+endfunction()
+
+# count_try_program(VARIABLE PRESET BUILD FILE WORK [MEMBER path]
+#                   [ENVIRONMENT var=value...]): FILE's program, run as
+# BUILD/count.command runs the build's (its emulator, if any, then the
+# program), by tests/try-program.sh: FILE itself, or with MEMBER, that file
+# of FILE unpacked; in the environment given.
+function(count_try_program variable preset build file work)
+  cmake_parse_arguments(PARSE_ARGV 5 arg "" "MEMBER" "ENVIRONMENT")
+  set(program ${file})
+  set(unpack)
+  if(arg_MEMBER)
+    set(program ${work}/unpacked/${arg_MEMBER})
+    set(unpack UNPACK)
+  endif()
+  count_try_step(${variable} ${preset} ${file} ${work} ${unpack}
+    ${CMAKE_COMMAND} -E env ${arg_ENVIRONMENT} sh ${PROJECT_SOURCE_DIR}/tests/try-program.sh ${build}/count.command ${program})
+  return(PROPAGATE ${variable})
+endfunction()
+
+# count_try_tar_gz(VARIABLE PRESET BUILD FILE WORK): the program of a
+# .tar.gz that count_pack_tar_gz packed, run as count_try_program runs it.
+function(count_try_tar_gz variable preset build file work)
+  get_filename_component(name ${file} NAME)
+  string(REGEX REPLACE "\\.tar\\.gz$" "" folder ${name})
+  count_try_program(${variable} ${preset} ${build} ${file} ${work} MEMBER ${folder}/bin/count)
+  return(PROPAGATE ${variable})
+endfunction()
+
+# count_try_zip(VARIABLE PRESET BUILD FILE WORK PROGRAM [ENVIRONMENT...]):
+# the program PROGRAM of a flat .zip, run as count_try_program runs it.
+function(count_try_zip variable preset build file work program)
+  count_try_program(${variable} ${preset} ${build} ${file} ${work} MEMBER ${program} ${ARGN})
+  return(PROPAGATE ${variable})
+endfunction()
+
+# Each platform's file. Two platforms cannot share one.
 foreach(platform IN LISTS COUNT_PLATFORMS)
   set(name ${count_platform_${platform}_release})
   if(NOT name)
     continue()
   endif()
+  if(DEFINED released_by_${name})
+    message(FATAL_ERROR "The platforms ${released_by_${name}} and ${platform} both name the release file ${name}")
+  endif()
+  set(released_by_${name} ${platform})
   count_missing(missing ${count_platform_${platform}_release_needs})
   if(missing)
     leave_out_lacking(${name} ${missing})
     continue()
   endif()
+  set(kind ${count_platform_${platform}_kind})
+  set(build ${PROJECT_BINARY_DIR}/platforms/${platform})
+  set(work ${PROJECT_BINARY_DIR}/try/${platform})
+  set(try)
+  cmake_language(CALL count_${kind}_try ${platform} ${build} ${dist}/${name} ${work} try)
   # Stripping a Windows program stamps its header with the time, or with
   # SOURCE_DATE_EPOCH where that is set.
   add_custom_target(release_${platform} ALL
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-            ${CMAKE_COMMAND} -D PRESET=${platform} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
-            -D BUILD_DIR=${PROJECT_BINARY_DIR}/platforms/${platform} -D TEXTS=${PROJECT_BINARY_DIR}/crlf
+            ${CMAKE_COMMAND} -D PRESET=${platform} -D KIND=${kind} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -D BUILD_DIR=${build} -D TEXTS=${PROJECT_BINARY_DIR}/crlf
             -D EPOCH=${epoch} -D OUT=${dist}/${name} -P ${scripts}/pack-platform.cmake
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${work}
+    ${try}
     BYPRODUCTS ${dist}/${name}
     VERBATIM)
   list(APPEND files ${name})

@@ -1,4 +1,7 @@
-# What the pack-*.cmake scripts share, included by each.
+# What the pack-*.cmake scripts share, included by each, and the ways of
+# packing that the kinds' count_<kind>_pack(OUT) choose from. These read
+# pack-platform.cmake's BUILD_DIR, SOURCE_DIR, TEXTS and EPOCH, and its
+# work folder, work.
 
 # count_run(COMMAND...): runs it, stopping the script if it fails.
 function(count_run)
@@ -22,4 +25,62 @@ function(count_tar_gz dir folder epoch out)
             --mtime=@${epoch} --mode=u=rwX,go=rX --directory=${dir} ${folder}
     COMMAND gzip -9n
     OUTPUT_FILE ${out} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# count_install([STRIP]): the build installed into work/installed, its
+# program stripped where asked; sets program to the program's path.
+function(count_install)
+  set(strip)
+  if(ARGN STREQUAL "STRIP")
+    set(strip --strip)
+  endif()
+  count_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}/installed ${strip})
+  file(GLOB installed ${work}/installed/bin/*)
+  set(program ${installed} PARENT_SCOPE)
+endfunction()
+
+# count_pack_tar_gz(OUT): the program, stripped, with its manual page,
+# README.md and LICENSE, in a folder of the archive's name (OUT without
+# .tar.gz).
+function(count_pack_tar_gz out)
+  get_filename_component(name ${out} NAME)
+  string(REGEX REPLACE "\\.tar\\.gz$" "" folder ${name})
+  count_install(STRIP)
+  file(RENAME ${work}/installed ${work}/${folder})
+  file(COPY ${SOURCE_DIR}/README.md ${SOURCE_DIR}/LICENSE DESTINATION ${work}/${folder})
+  count_tar_gz(${work} ${folder} ${EPOCH} ${out})
+endfunction()
+
+# count_pack_flat_zip(OUT [STRIP] README LICENSE): the program, stripped
+# where asked, with README.md and LICENSE in CR LF under the names README
+# and LICENSE, flat, as Windows's and DOS's unzip tools expect.
+function(count_pack_flat_zip out)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "STRIP" "" "")
+  list(GET arg_UNPARSED_ARGUMENTS 0 readme)
+  list(GET arg_UNPARSED_ARGUMENTS 1 license)
+  if(arg_STRIP)
+    count_install(STRIP)
+  else()
+    count_install()
+  endif()
+  get_filename_component(program_name ${program} NAME)
+  set(flat ${work}/flat)
+  file(MAKE_DIRECTORY ${flat})
+  file(COPY_FILE ${program} ${flat}/${program_name})
+  file(COPY_FILE ${TEXTS}/README.md ${flat}/${readme})
+  file(COPY_FILE ${TEXTS}/LICENSE ${flat}/${license})
+  set(members ${program_name} ${license} ${readme})
+  list(SORT members)
+  list(TRANSFORM members PREPEND ${flat}/ OUTPUT_VARIABLE paths)
+  count_run(chmod u=rwX,go=rX ${flat} ${paths})
+  count_run(touch --date=@${EPOCH} ${paths})
+  # -X: no owner or extra times; -D: no folders. zip writes local times.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -q -X -D ${out} ${members}
+                  WORKING_DIRECTORY ${flat} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# count_pack_program(OUT): the program itself, as the build made it.
+function(count_pack_program out)
+  count_install()
+  file(COPY_FILE ${program} ${out})
 endfunction()

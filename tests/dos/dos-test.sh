@@ -5,10 +5,12 @@
 # the files it leaves. EMULATOR is dosbox (DOSBox), dosbox-x:CPU (DOSBox-X,
 # with that cputype) or freedos:CPU (the FreeDOS kernel under qemu, with
 # that -cpu). The environment names what the cases need:
-#   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/*.COM, tests/dos/*.COM
+#   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/dos/*.COM
+#   PROGRAM           the COUNT.COM to run, where not DOS_BUILD's (a release's)
 #   REFERENCE_FORMAT  this machine's format_table, for FMTTEST.COM
 #   FREEDOS_IMAGE     the FreeDOS boot floppy, for freedos
 #   NODE              node, for dosbox-x
+#   MCOPY, MDIR       mtools; MKFS_FAT, FSCK_FAT dosfstools
 set -eu
 
 [ $# = 2 ] || { echo "usage: $0 EMULATOR CASE" >&2; exit 2; }
@@ -19,18 +21,19 @@ export MTOOLS_SKIP_CHECK=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/c"
-cp "$DOS_BUILD/COUNT.COM" "$DOS_BUILD"/tests/*.COM "$DOS_BUILD"/tests/dos/*.COM "$work/c/"
+cp "${PROGRAM:-$DOS_BUILD/COUNT.COM}" "$work/c/COUNT.COM"
+cp "$DOS_BUILD"/tests/dos/*.COM "$work/c/"
 
 # A full 1.44 MB floppy in B.IMG whose one file, FILL.TXT, has $1 bytes of
 # room left in its last cluster, and no free cluster: a DOS write to it
 # gets only those bytes.
 full_floppy() {
-    mkfs.fat -C "$work/B.IMG" 1440 > /dev/null
+    "$MKFS_FAT" -C "$work/B.IMG" 1440 > /dev/null
     head -c $((512 - $1)) /dev/zero | tr '\0' x > "$work/fill"
-    mcopy -i "$work/B.IMG" "$work/fill" ::FILL.TXT
-    free=$(mdir -i "$work/B.IMG" :: | sed -n 's/ *\([0-9 ]*\) bytes free/\1/p' | tr -d ' ')
+    "$MCOPY" -i "$work/B.IMG" "$work/fill" ::FILL.TXT
+    free=$("$MDIR" -i "$work/B.IMG" :: | sed -n 's/ *\([0-9 ]*\) bytes free/\1/p' | tr -d ' ')
     head -c "$free" /dev/zero > "$work/pad"
-    mcopy -i "$work/B.IMG" "$work/pad" ::PAD.BIN
+    "$MCOPY" -i "$work/B.IMG" "$work/pad" ::PAD.BIN
 }
 
 # What the program writes.
@@ -118,7 +121,7 @@ fi
 for pair in $check; do
     name=${pair%%=*} expected=$work/${pair#*=}
     case $name in
-    b:*) mcopy -n -i "$work/B.IMG" "::${name#b:}" "$work/got" ;;
+    b:*) "$MCOPY" -n -i "$work/B.IMG" "::${name#b:}" "$work/got" ;;
     *) cp "$work/c/$name" "$work/got" ;;
     esac
     if ! cmp -s "$expected" "$work/got"; then
@@ -129,7 +132,7 @@ for pair in $check; do
         failed=1
     fi
 done
-if [ -f "$work/B.IMG" ] && ! fsck.fat -n "$work/B.IMG" > "$work/fsck" 2>&1; then
+if [ -f "$work/B.IMG" ] && ! "$FSCK_FAT" -n "$work/B.IMG" > "$work/fsck" 2>&1; then
     echo "$run: the floppy's file system is damaged:" >&2
     cat "$work/fsck" >&2
     failed=1

@@ -5,7 +5,7 @@
 # with -cpu CPU, headless, and runs WORK/c/RUN.BAT on it, from drive A:,
 # with the floppy image WORK/B.IMG, where there is one, as drive B:. Copies
 # the .TXT files back into WORK/c. Fails when the machine does not end
-# through QUIT.COM, in time.
+# through QUIT.COM, in time. MCOPY names mtools' mcopy.
 set -eu
 cpu=$1 work=$2
 export MTOOLS_SKIP_CHECK=1
@@ -13,7 +13,7 @@ image=$work/A.IMG
 cp "$FREEDOS_IMAGE" "$image"
 chmod u+w "$image"
 printf '%s\r\n' '@ECHO OFF' 'CALL RUN.BAT' 'QUIT.COM' > "$work/AUTOEXEC.BAT"
-mcopy -o -i "$image" "$work/AUTOEXEC.BAT" "$work"/c/* ::
+"$MCOPY" -o -i "$image" "$work/AUTOEXEC.BAT" "$work"/c/* ::
 
 set -- -drive "file=$image,format=raw,if=floppy,index=0"
 if [ -f "$work/B.IMG" ]; then
@@ -28,4 +28,4 @@ if [ "$status" != 1 ]; then
     cat "$work/qemu.log" >&2
     exit 1
 fi
-mcopy -n -o -i "$image" '::*.TXT' "$work/c/"
+"$MCOPY" -n -o -i "$image" '::*.TXT' "$work/c/"

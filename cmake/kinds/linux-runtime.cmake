@@ -1,0 +1,38 @@
+# Linux on the project's own runtime: a static program with no C library,
+# over the system calls of the preset's COUNT_ABI (runtime/linux/); built by
+# minimal.cmake with Debian's gcc for COUNT_TRIPLE, run as linux's are.
+include_guard(GLOBAL)
+
+# Beside the table: injected faults, printf against this machine's C
+# library's, the output in one write, a refused exit that ends on a trap
+# (whose signal the preset's "trap" names), and a layout with no page both
+# writable and executable. strace injects into the calls that an emulator
+# makes for the program.
+function(count_linux-runtime_tests preset)
+  set(build ${count_platforms_dir}/${preset})
+  count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
+  count_format_test(${preset})
+  count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
+  count_strace_test(${preset}.exit_refused exit-refused.sh ${build}/count.command ${count_platform_${preset}_trap})
+  # Its layout is the linker's, told to save pages: none may be both
+  # writable and executable, the stack included.
+  add_test(NAME ${preset}.write_xor_execute
+    COMMAND sh -c "segments=$(\"$0\" -lW \"$1\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
+            ${count_tool_readelf} ${build}/count)
+  count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute)
+endfunction()
+
+# As linux's.
+function(count_linux-runtime_pack out)
+  count_pack_tar_gz(${out})
+endfunction()
+
+function(count_linux-runtime_try preset build file work variable)
+  count_try_tar_gz(${variable} ${preset} ${build} ${file} ${work})
+  return(PROPAGATE ${variable})
+endfunction()
+
+# gcc compiles the runtime, so clang-tidy is told the triplet's target.
+function(count_linux-runtime_clang_target preset variable)
+  set(${variable} ${count_platform_${preset}_COUNT_TRIPLE} PARENT_SCOPE)
+endfunction()
