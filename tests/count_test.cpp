@@ -183,10 +183,12 @@ Launch launch_for(const Case& c)
 {
     Launch launch{.out = c.out, .in = c.in, .ignored_signals = c.ignored_signals, .file_size_limit = c.file_size_limit};
     if (c.inject) {
-        // The fault is aimed at the output file alone, by its name. LeakSanitizer
-        // cannot work under ptrace, as strace uses it.
+        // The fault is aimed at the output file alone, by its name, in every
+        // thread: a system emulator writes from a thread of its own.
+        // LeakSanitizer cannot work under ptrace, as strace uses it.
         launch.out_path = testing::TempDir() + "count-" + std::to_string(getpid()) + "-" + c.name;
         launch.argv = {strace,
+                       "-f",
                        "-qq",
                        "--output=/dev/null",
                        "--env=ASAN_OPTIONS=detect_leaks=0",
