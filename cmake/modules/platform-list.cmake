@@ -151,6 +151,9 @@ endfunction()
 #                              the target clang-tidy is told where the
 #                              compiler of the runtime's sources is not clang;
 #                              called by cmake/scripts/lint-platforms.cmake
+#   count_KIND_by_hand(PRESET) what the kind needs that no package gives,
+#                              named whether or not the platform is tested
+#                              here; called by tests/platform-tests.cmake
 function(count_include_kind kind)
   set(file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../kinds/${kind}.cmake)
   if(NOT EXISTS ${file})
