@@ -111,13 +111,6 @@ function(count_try_tar_gz variable preset build file work)
   return(PROPAGATE ${variable})
 endfunction()
 
-# count_try_zip(VARIABLE PRESET BUILD FILE WORK PROGRAM [ENVIRONMENT...]):
-# the program PROGRAM of a flat .zip, run as count_try_program runs it.
-function(count_try_zip variable preset build file work program)
-  count_try_program(${variable} ${preset} ${build} ${file} ${work} MEMBER ${program} ${ARGN})
-  return(PROPAGATE ${variable})
-endfunction()
-
 # Each platform's file. Two platforms cannot share one.
 foreach(platform IN LISTS COUNT_PLATFORMS)
   set(name ${count_platform_${platform}_release})

@@ -1,8 +1,8 @@
 # Prints the Debian packages that this machine lacks for what the platforms
 # of CMakePresets.json need, to build, to run here, to be checked and to be
-# packed, one a line, for .ci/run; a package of another architecture as NAME:ARCH. A need
-# that is met from elsewhere (npm that came with node, say) asks for
-# nothing.
+# packed, one a line, for .ci/run; a package of another architecture as
+# NAME:ARCH. A need that is met from elsewhere (npm that came with node,
+# say) asks for nothing.
 #   cmake -D SOURCE_DIR=dir -P platform-packages.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/missing.cmake)
