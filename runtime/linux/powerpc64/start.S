@@ -1,0 +1,27 @@
+// Start-up of a static 64-bit POWER Linux program, for either ELF ABI. The
+// kernel has zeroed the bss and left the stack 16-byte aligned.
+    .globl _start
+#if _CALL_ELF == 2
+// Version 2 (ppc64el): the entry is the code, whose address the kernel
+// leaves in r12; the TOC pointer, r2, is found from it.
+    .text
+_start:
+    addis 2, 12, .TOC.-_start@ha
+    addi 2, 2, .TOC.-_start@l
+#else
+// Version 1 (ppc64): the entry is a function descriptor, from which the
+// kernel takes the code's address and r2.
+    .section .opd, "aw"
+    .balign 8
+_start:
+    .quad .Lcode, .TOC.@tocbase, 0
+    .text
+.Lcode:
+#endif
+    li 0, 0
+    stdu 0, -112(1)             // the outermost frame, its back chain null for debuggers, with room for what main saves in it
+    bl main
+    nop                         // where the linker would restore r2, had main another TOC
+    bl count_exit               // main's result is already its argument
+
+    .section .note.GNU-stack, "", @progbits   // the stack need not be executable
