@@ -3,8 +3,10 @@
     .text
     .globl _start
 _start:
+    // The outermost frame, whose back chain is null for debuggers, with
+    // room for main to save its return address in.
     li 0, 0
-    stwu 0, -16(1)              // the outermost frame, its back chain null for debuggers, with room for main's lr
+    stwu 0, -16(1)
     bl main
     bl count_exit               // main's result is already its argument
 

@@ -18,10 +18,11 @@ _start:
     .text
 .Lcode:
 #endif
+    // The outermost frame, whose back chain is null for debuggers, with
+    // room for what main may save in it (version 1's least frame).
     li 0, 0
-    stdu 0, -112(1)             // the outermost frame, its back chain null for debuggers, with room for what main saves in it
+    stdu 0, -112(1)
     bl main
-    nop                         // where the linker would restore r2, had main another TOC
     bl count_exit               // main's result is already its argument
 
     .section .note.GNU-stack, "", @progbits   // the stack need not be executable

@@ -3,13 +3,13 @@
     .text
     .globl _start
 _start:
-    mov #0, r14                 ! the outermost frame, for debuggers
+    mov #0, r14                 // the outermost frame, for debuggers
     mov.l .Lmain, r1
     jsr @r1
     nop
     mov.l .Lcount_exit, r1
     jsr @r1
-    mov r0, r4                  ! in the delay slot: main's result as count_exit's argument
+    mov r0, r4                  // in the delay slot: main's result, count_exit's argument
 
 // gcc has no trap instruction for SuperH and makes the __builtin_trap that
 // system_exit ends on a call of abort: here abort is that instruction, the
@@ -25,4 +25,4 @@ abort:
 .Lcount_exit:
     .long count_exit
 
-    .section .note.GNU-stack, "", @progbits   ! the stack need not be executable
+    .section .note.GNU-stack, "", @progbits   // the stack need not be executable
