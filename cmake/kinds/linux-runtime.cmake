@@ -5,7 +5,8 @@ include_guard(GLOBAL)
 
 # Beside the table: injected faults, printf against this machine's C
 # library's, the output in one write, a refused exit that ends on a trap
-# (whose signal the preset's "trap" names), and a layout with no page both
+# (whose signal the preset's "trap" names; skipped where its emulator cannot
+# show it, as its "skips" say for exit_refused), and a layout with no page both
 # writable and executable. strace injects into the calls that an emulator
 # makes for the program.
 function(count_linux-runtime_tests preset)
@@ -13,7 +14,11 @@ function(count_linux-runtime_tests preset)
   count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
   count_format_test(${preset})
   count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
-  count_strace_test(${preset}.exit_refused exit-refused.sh ${build}/count.command ${count_platform_${preset}_trap})
+  if(DEFINED count_platform_${preset}_skips_exit_refused)
+    count_skipped_test(${preset}.exit_refused "${count_platform_${preset}_skips_exit_refused}")
+  else()
+    count_strace_test(${preset}.exit_refused exit-refused.sh ${build}/count.command ${count_platform_${preset}_trap})
+  endif()
   # Its layout is the linker's, told to save pages: none may be both
   # writable and executable, the stack included.
   add_test(NAME ${preset}.write_xor_execute

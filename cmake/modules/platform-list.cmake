@@ -10,6 +10,7 @@
 #               what packing its release file needs
 #   skips       {"case": "reason"}: cases that its emulator cannot carry,
 #               by name, in every table of the harness that its kind runs
+#               (and exit_refused, the linux-runtime kind's trap check)
 #   harness     options for the test harness
 #   release     the name of its release file, if it has one
 #   trap        the signal that a refused exit ends with, on the runtime's

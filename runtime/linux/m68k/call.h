@@ -1,0 +1,27 @@
+// How a Linux system call is made on the Motorola 68k, and the numbers of
+// those the runtime makes (asm/unistd.h); its constants are the generic
+// ones.
+#pragma once
+
+#include "../generic-constants.h"
+
+namespace call {
+
+constexpr long write = 4;
+constexpr long close = 6;
+constexpr long fcntl = 55;
+constexpr long ppoll = 302;
+constexpr long exit_group = 247;
+
+inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
+{
+    register long d0 asm("d0") = number;
+    register long d1 asm("d1") = a;
+    register long d2 asm("d2") = b;
+    register long d3 asm("d3") = c;
+    register long d4 asm("d4") = d;
+    asm volatile("trap #0" : "+r"(d0) : "r"(d1), "r"(d2), "r"(d3), "r"(d4) : "memory");
+    return d0;
+}
+
+}  // namespace call
