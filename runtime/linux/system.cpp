@@ -42,7 +42,7 @@ bool wait_until_writable()
 bool system_write(const char* bytes, unsigned n)
 {
     while (n > 0) {
-        const long written = call::make(call::write, 1, reinterpret_cast<long>(bytes), n);
+        const long written = call::make(call::write, 1, reinterpret_cast<long>(bytes), static_cast<long>(n));
         if (written == -call::eintr)
             continue;
         if (written == -call::eagain) {
