@@ -3,6 +3,8 @@
 // asm/fcntl.h); each ABI's call.h gives the numbers.
 #pragma once
 
+#include "compiler-trap.h"
+
 namespace call {
 
 constexpr long eintr = 4;

@@ -3,6 +3,8 @@
 // generic ones (EAGAIN in asm/errno.h, O_NONBLOCK in asm/fcntl.h).
 #pragma once
 
+#include "../compiler-trap.h"
+
 namespace call {
 
 constexpr long write = 4;

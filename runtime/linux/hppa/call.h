@@ -3,6 +3,8 @@
 // (asm/fcntl.h), EINTR and EAGAIN the generic ones (asm/errno.h).
 #pragma once
 
+#include "../compiler-trap.h"
+
 namespace call {
 
 constexpr long write = 4;

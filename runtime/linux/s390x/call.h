@@ -2,6 +2,7 @@
 // runtime makes (asm/unistd_64.h); its constants are the generic ones.
 #pragma once
 
+#include "../compiler-trap.h"
 #include "../generic-constants.h"
 
 namespace call {
