@@ -6,7 +6,9 @@
 
 int main()
 {
-    const int values[] = {0, 1, -1, 9, -9, 10, -10, 12, 13, 32767, -32768, 2147483647, -2147483647 - 1};
+    // Static, so that no compiler copies it onto the stack with a call of
+    // memcpy, which the runtime does not have (gcc does so on powerpc).
+    static const int values[] = {0, 1, -1, 9, -9, 10, -10, 12, 13, 32767, -32768, 2147483647, -2147483647 - 1};
     int total = 0;
     for (const int value : values)
         total += std::printf("%d|", value);
