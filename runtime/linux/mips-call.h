@@ -1,15 +1,9 @@
 // How a Linux system call is made on MIPS, in each of its ABIs (o32, n64),
-// and the constants that its headers give their own values (asm/errno.h,
-// asm/fcntl.h); each ABI's call.h gives the numbers.
+// and the constants, O_NONBLOCK its own (asm/fcntl.h), EINTR and EAGAIN the
+// generic ones (asm/errno.h); each ABI's call.h gives the numbers.
 #pragma once
 
 #include "compiler-trap.h"
-
-namespace call {
-
-constexpr long eintr = 4;
-constexpr long eagain = 11;
-constexpr long o_nonblock = 0x80;
 
 // The kernel may change the registers that a function call may, hi and lo
 // included, which release 6 no longer has.
@@ -18,6 +12,12 @@ constexpr long o_nonblock = 0x80;
 #else
 #define COUNT_MIPS_HI_LO , "hi", "lo"
 #endif
+
+namespace call {
+
+constexpr long eintr = 4;
+constexpr long eagain = 11;
+constexpr long o_nonblock = 0x80;
 
 // The kernel answers in v0, and sets a3 when v0 is an error number.
 inline long make(long number, long a, long b = 0, long c = 0, long d = 0)

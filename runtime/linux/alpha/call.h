@@ -1,6 +1,6 @@
 // How a Linux system call is made on Alpha, the numbers of those the
-// runtime makes (asm/unistd_32.h), and the constants that differ from the
-// generic ones (EAGAIN in asm/errno.h, O_NONBLOCK in asm/fcntl.h).
+// runtime makes (asm/unistd_32.h), and the constants, EAGAIN and O_NONBLOCK
+// its own (asm/errno.h, asm/fcntl.h), EINTR the generic one.
 #pragma once
 
 #include "../compiler-trap.h"
