@@ -39,10 +39,13 @@ bool wait_until_writable()
 
 }  // namespace
 
+// Counts to the end rather than down from n: gcc 12 for SuperH (sh4) drops
+// the test of a count that a write has just lowered, at -O2 and above.
 bool system_write(const char* bytes, unsigned n)
 {
-    while (n > 0) {
-        const long written = call::make(call::write, 1, reinterpret_cast<long>(bytes), static_cast<long>(n));
+    const char* const end = bytes + n;
+    while (bytes != end) {
+        const long written = call::make(call::write, 1, reinterpret_cast<long>(bytes), end - bytes);
         if (written == -call::eintr)
             continue;
         if (written == -call::eagain) {
@@ -55,7 +58,6 @@ bool system_write(const char* bytes, unsigned n)
             return false;
         // A short write, from a signal or a full pipe: go on where it stopped.
         bytes += written;
-        n -= static_cast<unsigned>(written);
     }
     return true;
 }
