@@ -2,9 +2,8 @@
 # COUNT_TRIPLE, run on this machine under qemu-user's COUNT_QEMU
 # (qemu-aarch64 for aarch64, say) where the CPU is not this machine's.
 # Each preset for such a CPU states the three, since a triplet's first part
-# is not always its CPU (x32's is x86_64), and COUNT_LINK=dynamic where
-# qemu-user cannot run the CPU's static programs.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_TRIPLE COUNT_QEMU COUNT_CPU COUNT_LINK)
+# is not always its CPU (x32's is x86_64).
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_TRIPLE COUNT_QEMU COUNT_CPU)
 if(NOT COUNT_CPU)
   message(FATAL_ERROR "The preset states no COUNT_CPU for ${COUNT_TRIPLE}")
 endif()
@@ -17,16 +16,10 @@ set(CMAKE_FIND_ROOT_PATH /usr/${COUNT_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Static, so that qemu-user needs no path to the CPU's libraries; where it
-# is dynamic, qemu-user takes them from the cross compiler's.
-if(NOT COUNT_LINK STREQUAL "dynamic")
-  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-  set(libraries)
-else()
-  set(libraries -L /usr/${COUNT_TRIPLE})
-endif()
+# Static, so that qemu-user needs no path to the CPU's libraries.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 find_program(count_tool_qemu-${COUNT_QEMU} qemu-${COUNT_QEMU})
 if(count_tool_qemu-${COUNT_QEMU} AND NOT COUNT_CPU STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${count_tool_qemu-${COUNT_QEMU}} ${libraries})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${count_tool_qemu-${COUNT_QEMU}})
 endif()

@@ -73,6 +73,7 @@ void system_exit(int status)
 {
     call::make(call::exit_group, status);
     // A sandbox can refuse even this call. Then stop here, on an
-    // instruction that traps, rather than run on into whatever follows.
-    __builtin_trap();
+    // instruction that traps (the CPU's, in call.h), rather than run on into
+    // whatever follows.
+    call::trap();
 }

@@ -2,6 +2,7 @@
 // constants are the generic ones.
 #pragma once
 
+#include "../compiler-trap.h"
 #include "../generic-constants.h"
 #include "../generic-numbers.h"
 

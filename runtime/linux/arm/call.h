@@ -3,6 +3,7 @@
 // with the EABI's base of 0); its constants are the generic ones.
 #pragma once
 
+#include "../compiler-trap.h"
 #include "../generic-constants.h"
 
 namespace call {

@@ -3,6 +3,7 @@
 // the same); its constants are the generic ones.
 #pragma once
 
+#include "../compiler-trap.h"
 #include "../generic-constants.h"
 
 namespace call {

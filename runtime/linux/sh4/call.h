@@ -2,6 +2,7 @@
 // the runtime makes (asm/unistd_32.h); its constants are the generic ones.
 #pragma once
 
+#include "../compiler-trap.h"
 #include "../generic-constants.h"
 
 namespace call {

@@ -2,6 +2,7 @@
 // runtime makes; its constants are the generic ones.
 #pragma once
 
+#include "../compiler-trap.h"
 #include "../generic-constants.h"
 
 namespace call {

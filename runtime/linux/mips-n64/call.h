@@ -1,0 +1,15 @@
+// The numbers of the system calls that the runtime makes on MIPS's n64 ABI,
+// mips64, mips64el and mipsisa64r6el alike (asm/unistd_n64.h, from 5000).
+#pragma once
+
+#include "../mips-call.h"
+
+namespace call {
+
+constexpr long write = 5001;
+constexpr long close = 5003;
+constexpr long fcntl = 5070;
+constexpr long ppoll = 5261;
+constexpr long exit_group = 5205;
+
+}  // namespace call
