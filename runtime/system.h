@@ -1,6 +1,6 @@
 // What the portable part of the runtime needs from an operating system. Each
-// back end (dos/, linux/, uefi/, wasi/) provides these and its own start-up,
-// which calls main and hands its result to count_exit.
+// back end (dos/, linux/, semihosting/, uefi/, wasi/) provides these and its
+// own start-up, which calls main and hands its result to count_exit.
 #pragma once
 
 // Writes all n bytes to standard output; false when any of them could not

@@ -1,0 +1,20 @@
+/* The program's image for the MPS2 board's AN385 (Cortex-M3), as qemu's
+   mps2-an385 machine models it: all of it in the 4 MiB of ZBT SSRAM1 at
+   address 0, the vector table first, since the processor reads it there at
+   reset, and the stack down from the top. */
+MEMORY
+{
+    ssram1 (rwx) : ORIGIN = 0, LENGTH = 4M
+}
+ENTRY(count_reset)
+SECTIONS
+{
+    .text : { KEEP(*(.vectors)) *(.text .text.*) *(.rodata .rodata.*) } > ssram1
+    .data : { *(.data .data.*) } > ssram1
+    .bss : { *(.bss .bss.* COMMON) } > ssram1
+    /* How to unwind each function, which clang writes for Arm whatever the
+       options: nothing here unwinds. */
+    /DISCARD/ : { *(.ARM.exidx .ARM.exidx.*) }
+}
+__stack_top = ORIGIN(ssram1) + LENGTH(ssram1);
+ASSERT(SIZEOF(.init_array) == 0, "static constructors are not run by this start-up")
