@@ -1,6 +1,7 @@
 # The release, built twice, from the git work tree and from its own source
-# archive, must come out the same; then its Debian package is checked as
-# Debian checks packages.
+# archive (the second time with dpkg settings of a packager's, which it
+# must shut out), must come out the same; then its Debian package is checked
+# as Debian checks packages.
 set(release_check ${CMAKE_BINARY_DIR}/release-check)
 set(released ${release_check}/first/build/release/dist)
 # The release is whole or fails, so its checks need all that every file of
@@ -18,6 +19,12 @@ endif()
 # that the summary names their packages too, in the same round.
 count_available(release.lintian lintian)
 count_available(release.hardening hardening-check dpkg-deb)
+# The package's build stops at a setting of the system's dpkg that it cannot
+# shut out; this needs none of the release's tools.
+add_test(NAME release.dpkg_system_settings
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-system-settings.sh ${CMAKE_COMMAND}
+          ${PROJECT_SOURCE_DIR}/cmake/scripts/build-deb.cmake ${release_check}-settings)
+set_tests_properties(release.dpkg_system_settings PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: " TIMEOUT 60)
 if(missing)
   count_left_out(release.tests PACKAGES ${missing})
   return()
