@@ -19,7 +19,7 @@ cp -R /etc/dpkg "$work/etc-dpkg"
 echo 'APPEND CXXFLAGS -O0' >> "$work/etc-dpkg/buildflags.conf"
 setting='/etc/dpkg/buildflags.conf: APPEND CXXFLAGS -O0'
 # shellcheck disable=SC2016 # expanded by the inner shell
-if unshare --map-root-user --mount sh -c 'mount --bind "$1" /etc/dpkg && exec "$2" -D SOURCE="$3/none.tar.gz" -D WORK="$3/deb" -D OUT="$3/none.deb" -P "$4"' \
+if unshare --map-root-user --mount sh -c 'mount --bind "$1" /etc/dpkg && exec "$2" -D SOURCE="$3/none.tar.gz" -D WORK="$3/deb" -D DIST="$3" -D FILES=none.deb -P "$4"' \
     sh "$work/etc-dpkg" "$cmake" "$work" "$script" > "$work/log" 2>&1; then
     echo "the package was built with a setting in /etc/dpkg/buildflags.conf" >&2
     exit 1

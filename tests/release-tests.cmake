@@ -1,7 +1,7 @@
-# The release, built twice, from the git work tree and from its own source
-# archive (the second time with dpkg settings of a packager's, which it
-# must shut out), must come out the same; then its Debian package is checked
-# as Debian checks packages.
+# The release, built twice, from the git work tree and from its own Debian
+# source package (the second time with dpkg settings of a packager's, which
+# it must shut out), must come out the same; then its Debian packages are
+# checked as Debian checks packages.
 set(release_check ${CMAKE_BINARY_DIR}/release-check)
 set(released ${release_check}/first/build/release/dist)
 # The release is whole or fails, so its checks need all that every file of
@@ -35,7 +35,8 @@ set_tests_properties(release.reproducible PROPERTIES FIXTURES_SETUP release TIME
 
 if(release.lintian_available)
   add_test(NAME release.lintian
-    COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb" ${count_tool_lintian} ${released})
+    COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb \"$2\"/*.dsc"
+            ${count_tool_lintian} ${released} ${release_check}/source-package)
   set_tests_properties(release.lintian PROPERTIES FIXTURES_REQUIRED release)
 endif()
 

@@ -1,10 +1,13 @@
-# Builds the Debian package as Debian's tools do, from debian/ of the source
-# archive SOURCE, unpacked into WORK, where dpkg-buildpackage writes its
-# files beside the tree: binary only, without the tests and without a
-# -dbgsym package. The package is then copied to OUT:
-#   SOURCE_DATE_EPOCH=... cmake -D SOURCE=count-x.y.z.tar.gz -D WORK=dir -D OUT=file.deb -P build-deb.cmake
+# Builds the Debian source package and binary package as Debian's tools do:
+# the source archive SOURCE as the upstream tarball, unpacked into WORK
+# with the folder DEBIAN as its debian/, where dpkg-buildpackage writes its
+# files beside the tree; the binary without the tests and without a -dbgsym
+# package. FILES, the source package's .dsc and .debian.tar.xz and the
+# .deb, are then copied into DIST:
+#   SOURCE_DATE_EPOCH=... cmake -D SOURCE=count-x.y.z.tar.gz -D DEBIAN=debian -D WORK=dir -D DIST=dir
+#         -D "FILES=count_x.y.z-r.dsc;count_x.y.z-r.debian.tar.xz;count_x.y.z-r_arch.deb" -P build-deb.cmake
 #
-# The package is the same whatever this machine's dpkg settings: the build
+# The packages are the same whatever this machine's dpkg settings: the build
 # runs in an environment of the release's own, so that no DEB_* setting,
 # compiler flag or dpkg-deb option of the caller's reaches it, with a user
 # configuration folder that is empty. The system's files cannot be shut
@@ -28,14 +31,23 @@ endif()
 
 get_filename_component(archive ${SOURCE} NAME)
 string(REGEX REPLACE "\\.tar\\.gz$" "" folder ${archive})
-get_filename_component(name ${OUT} NAME)
+string(REGEX REPLACE "^count-(.*)$" "count_\\1.orig.tar.gz" orig ${folder})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home ${WORK}/config)
-count_new_output(${OUT})
+foreach(name IN LISTS FILES)
+  count_new_output(${DIST}/${name})
+endforeach()
+file(COPY_FILE ${SOURCE} ${WORK}/${orig})
 count_run(tar -xzf ${SOURCE} -C ${WORK})
+# The modes of debian/, which its tarball keeps, are the tree's, not the
+# umask's.
+file(COPY ${DEBIAN} DESTINATION ${WORK}/${folder})
+count_run(chmod -R u=rwX,go=rX ${WORK}/${folder}/debian)
 execute_process(
   COMMAND env -i PATH=$ENV{PATH} HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/config
           SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH} "DEB_BUILD_OPTIONS=nocheck noautodbgsym"
-          dpkg-buildpackage --no-sign --build=binary --build-profiles=nocheck
+          dpkg-buildpackage --no-sign --build=source,binary --build-profiles=nocheck
   WORKING_DIRECTORY ${WORK}/${folder} COMMAND_ERROR_IS_FATAL ANY)
-file(COPY_FILE ${WORK}/${name} ${OUT})
+foreach(name IN LISTS FILES)
+  file(COPY_FILE ${WORK}/${name} ${DIST}/${name})
+endforeach()
