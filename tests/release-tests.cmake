@@ -19,6 +19,18 @@ endif()
 # that the summary names their packages too, in the same round.
 count_available(release.lintian lintian)
 count_available(release.hardening hardening-check dpkg-deb)
+# The package built with its tests, as a packager builds it, and its build
+# log checked as Debian's QA checks it (blhc); this needs the package's
+# build dependencies, not the release's tools.
+count_missing(build_log_missing blhc strace ${count_debian_package_needs})
+if(build_log_missing)
+  count_left_out(debian.build_log PACKAGES ${build_log_missing})
+else()
+  add_test(NAME debian.build_log
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-build-log.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/deb-build-log)
+  set_tests_properties(debian.build_log PROPERTIES TIMEOUT 300)
+endif()
+
 # The package's build stops at a setting of the system's dpkg that it cannot
 # shut out; this needs none of the release's tools.
 add_test(NAME release.dpkg_system_settings
