@@ -27,6 +27,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -242,11 +243,32 @@ void expect_outcome(const Case& c, const Ending& ending)
     }
 }
 
+// Why a closed standard output cannot be made here, or "": some environments
+// open a file in every program before it runs, which lands on a closed
+// descriptor 1 (libfaketime, preloaded by reprotest, does). A shell started
+// with the same environment and descriptor 1 closed tells.
+std::string stdout_taken_before_start()
+{
+    Launch probe{.argv = {"sh", "-c", "test -e /proc/self/fd/1"}, .out = Output::closed};
+    for (char** e = environ; *e; ++e)
+        probe.env.emplace_back(*e);
+    if (run(probe).exit_status != 0)
+        return "";
+    const char* preload = std::getenv("LD_PRELOAD");
+    return std::string("this environment opens a file on a closed descriptor 1 before a program runs") +
+           (preload ? std::string(" (LD_PRELOAD=") + preload + ")" : "");
+}
+
 TEST_P(Table, Run)
 {
     const Case& c = GetParam();
     if (const auto skip = cannot_carry.find(c.name); skip != cannot_carry.end())
         GTEST_SKIP() << skip->second;
+    if (c.out == Output::closed) {
+        static const std::string taken = stdout_taken_before_start();
+        if (!taken.empty())
+            GTEST_SKIP() << taken;
+    }
     if (c.inject && strace.empty())
         GTEST_SKIP() << "install the Debian package strace";
 

@@ -1,6 +1,7 @@
-# The release, built twice, from the git work tree and from its own source
-# archive, must come out the same; then its Debian package is checked as
-# Debian checks packages.
+# The release, built twice, from the git work tree and from its own Debian
+# source package (the second time with dpkg settings of a packager's, which
+# it must shut out), must come out the same; then its Debian packages are
+# checked as Debian checks packages.
 set(release_check ${CMAKE_BINARY_DIR}/release-check)
 set(released ${release_check}/first/build/release/dist)
 # The release is whole or fails, so its checks need all that every file of
@@ -18,6 +19,24 @@ endif()
 # that the summary names their packages too, in the same round.
 count_available(release.lintian lintian)
 count_available(release.hardening hardening-check dpkg-deb)
+# The package built with its tests, as a packager builds it, and its build
+# log checked as Debian's QA checks it (blhc); this needs the package's
+# build dependencies, not the release's tools.
+count_missing(build_log_missing blhc strace ${count_debian_package_needs})
+if(build_log_missing)
+  count_left_out(debian.build_log PACKAGES ${build_log_missing})
+else()
+  add_test(NAME debian.build_log
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-build-log.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/deb-build-log)
+  set_tests_properties(debian.build_log PROPERTIES TIMEOUT 300)
+endif()
+
+# The package's build stops at a setting of the system's dpkg that it cannot
+# shut out; this needs none of the release's tools.
+add_test(NAME release.dpkg_system_settings
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-system-settings.sh ${CMAKE_COMMAND}
+          ${PROJECT_SOURCE_DIR}/cmake/scripts/build-deb.cmake ${release_check}-settings)
+set_tests_properties(release.dpkg_system_settings PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: " TIMEOUT 60)
 if(missing)
   count_left_out(release.tests PACKAGES ${missing})
   return()
@@ -28,7 +47,8 @@ set_tests_properties(release.reproducible PROPERTIES FIXTURES_SETUP release TIME
 
 if(release.lintian_available)
   add_test(NAME release.lintian
-    COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb" ${count_tool_lintian} ${released})
+    COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb \"$2\"/*.dsc"
+            ${count_tool_lintian} ${released} ${release_check}/source-package)
   set_tests_properties(release.lintian PROPERTIES FIXTURES_REQUIRED release)
 endif()
 

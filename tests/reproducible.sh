@@ -5,11 +5,15 @@
 # and the release folder holds nothing else:
 #   first   from a copy of the git work tree as it is now, which dates the
 #           release by its last commit; umask 022, UTC, the C locale
-#   second  from the first's source archive, unpacked at another depth in
-#           a temporary folder, which dates it by what the archive records;
-#           umask 077, another time zone and locale, and, when this runs as
-#           root, as nobody
-# The first's release stays in WORK_DIR/first for the checks of its files.
+#   second  from the first's Debian source package (its source archive and
+#           debian/), unpacked at another depth in a temporary folder, which
+#           dates it by what the archive records; umask 077, another time
+#           zone and locale, a packager's dpkg settings (in the environment
+#           and in the user's configuration), and, when this runs as root,
+#           as nobody
+# The first's release stays in WORK_DIR/first for the checks of its files,
+# and its source package, with the source archive under the name Debian
+# gives it, in WORK_DIR/source-package.
 set -eu
 [ $# = 2 ] || { echo "usage: $0 SOURCE_DIR WORK_DIR" >&2; exit 2; }
 source=$1 work=$2
@@ -38,12 +42,19 @@ build() {
 
 first=$work/first/build/release/dist
 version=$(sed -n 's/.*  count-\([0-9.]*\)\.tar\.gz$/\1/p' "$first/SHA256SUMS")
+package=$work/source-package
+mkdir "$package"
+cp "$first"/*.dsc "$first"/*.debian.tar.xz "$package/"
+cp "$first/count-$version.tar.gz" "$package/count_$version.orig.tar.gz"
 # The second tree goes where any user can reach, since the work tree may
 # sit in root's home; it is removed at the end.
 second_root=$(mktemp -d)
 trap 'rm -rf "$second_root"' EXIT
 mkdir -p "$second_root/at/another/depth"
-tar -xzf "$first/count-$version.tar.gz" -C "$second_root/at/another/depth"
+dpkg-source --no-copy -x "$package"/*.dsc "$second_root/at/another/depth/count-$version" > /dev/null
+# dpkg settings that would change the package, were they to reach its build.
+mkdir -p "$second_root/config/dpkg"
+echo 'APPEND CXXFLAGS -O0' > "$second_root/config/dpkg/buildflags.conf"
 second_tree=$second_root/at/another/depth/count-$version
 as_user=
 if [ "$(id -u)" = 0 ]; then
@@ -51,7 +62,9 @@ if [ "$(id -u)" = 0 ]; then
     chown -R nobody "$second_root"
     as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=$second_root TMPDIR=$second_root"
 fi
-(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 build "$second_tree" "$as_user")
+(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$second_root/config \
+    DEB_CXXFLAGS_APPEND=-O0 DEB_LDFLAGS_MAINT_APPEND=-Wl,--no-as-needed DEB_BUILD_MAINT_OPTIONS=hardening=-all \
+    DEB_BUILD_OPTIONS=nostrip DPKG_DEB_COMPRESSOR_TYPE=gzip build "$second_tree" "$as_user")
 second=$second_tree/build/release/dist
 
 failed=0

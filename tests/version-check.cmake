@@ -7,12 +7,16 @@ if(NOT newest MATCHES "^## \\[${VERSION}\\] - [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0
   message(FATAL_ERROR "CHANGELOG.md's newest release is \"${newest}\", not \"## [${VERSION}] - YYYY-MM-DD\"")
 endif()
 # The newest entry's first line: count ([epoch:]upstream-revision) ...
-file(STRINGS ${SOURCE_DIR}/debian/changelog entry LIMIT_COUNT 1)
-string(REGEX MATCH "\\(([^)]*)\\)" parenthesised "${entry}")
-set(debian_version "${CMAKE_MATCH_1}")
-string(REGEX REPLACE "^([0-9]+:)?(.+)-[^-]+$" "\\2" upstream "${debian_version}")
-if(NOT upstream STREQUAL VERSION)
-  message(FATAL_ERROR "debian/changelog's newest version is \"${debian_version}\", whose upstream part is not ${VERSION}")
+# An unpacked source archive has no debian/, which comes with the Debian
+# source package.
+if(EXISTS ${SOURCE_DIR}/debian/changelog)
+  file(STRINGS ${SOURCE_DIR}/debian/changelog entry LIMIT_COUNT 1)
+  string(REGEX MATCH "\\(([^)]*)\\)" parenthesised "${entry}")
+  set(debian_version "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "^([0-9]+:)?(.+)-[^-]+$" "\\2" upstream "${debian_version}")
+  if(NOT upstream STREQUAL VERSION)
+    message(FATAL_ERROR "debian/changelog's newest version is \"${debian_version}\", whose upstream part is not ${VERSION}")
+  endif()
 endif()
 file(READ ${SOURCE_DIR}/README.md readme)
 string(REGEX MATCHALL "count[-_][0-9]+\\.[0-9]+\\.[0-9]+" names "${readme}")

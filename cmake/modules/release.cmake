@@ -5,9 +5,11 @@
 #                               kind packs it, and run once as its tests run
 #                               it
 #   count-<version>.tar.gz      the source
+#   count_<version>-<revision>.dsc, count_<version>-<revision>.debian.tar.xz
+#                               the Debian source package over that source
 #   count_<version>-<revision>_<arch>.deb
 #                               the Debian package, as dpkg-buildpackage
-#                               builds it from that source
+#                               builds it from the source package
 #   SHA256SUMS                  over all of them
 # Each is built, staged and packed by one script, so nothing rewrites what
 # another tool wrote. Where this machine lacks what a file needs, configuring
@@ -147,8 +149,9 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
   list(APPEND targets release_${platform})
 endforeach()
 
-# The source: the tracked files, and a record of the date and of the list,
-# from which an unpacked archive makes the same release, this archive too.
+# The source: the tracked files but debian/, and a record of the date and
+# of the list, from which the unpacked Debian source package (this archive
+# with debian/) makes the same release, this archive too.
 set(source count-${PROJECT_VERSION}.tar.gz)
 if(EXISTS ${PROJECT_SOURCE_DIR}/.git OR EXISTS ${source_record})
   add_custom_target(release_source ALL
@@ -162,33 +165,39 @@ else()
   leave_out(${source} "the tree is neither a git work tree nor an unpacked source archive")
 endif()
 
-# The Debian package: what dpkg-buildpackage makes of debian/, binary only
-# and without its tests (the release's are run elsewhere), from the source
-# archive unpacked in here, since it writes its files beside the tree that
-# it builds. Its times are the release's, not the date of the newest entry
-# of debian/changelog, which dpkg-buildpackage would take.
+# The Debian packages: the source package, over the source archive as its
+# upstream tarball, and the binary package that dpkg-buildpackage makes of
+# it, without its tests (the release's are run elsewhere), in a folder of
+# their own, since it writes its files beside the tree that it builds.
+# Their times are the release's, not the date of the newest entry of
+# debian/changelog, which dpkg-buildpackage would take.
 count_missing(missing ${count_debian_package_needs})
 if(missing)
-  leave_out_lacking("the Debian package" ${missing})
+  leave_out_lacking("the Debian packages" ${missing})
+elseif(NOT EXISTS ${PROJECT_SOURCE_DIR}/debian/changelog)
+  leave_out("the Debian packages" "this source archive has no debian/, which comes with the Debian source package")
 else()
   execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/debian/changelog -S Version
                   OUTPUT_VARIABLE debian_version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND dpkg --print-architecture
                   OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
-  set(deb count_${debian_version}_${architecture}.deb)
+  set(debian_files count_${debian_version}.dsc count_${debian_version}.debian.tar.xz
+                   count_${debian_version}_${architecture}.deb)
   if(TARGET release_source)
+    list(TRANSFORM debian_files PREPEND ${dist}/ OUTPUT_VARIABLE debian_paths)
     add_custom_target(release_deb ALL
       COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-              ${CMAKE_COMMAND} -D SOURCE=${dist}/${source} -D WORK=${PROJECT_BINARY_DIR}/deb -D OUT=${dist}/${deb}
+              ${CMAKE_COMMAND} -D SOURCE=${dist}/${source} -D DEBIAN=${PROJECT_SOURCE_DIR}/debian
+              -D WORK=${PROJECT_BINARY_DIR}/deb -D DIST=${dist} "-D FILES=${debian_files}"
               -P ${scripts}/build-deb.cmake
-      BYPRODUCTS ${dist}/${deb}
+      BYPRODUCTS ${debian_paths}
       VERBATIM)
     add_dependencies(release_deb release_source)
-    list(APPEND files ${deb})
+    list(APPEND files ${debian_files})
     list(APPEND targets release_deb)
   else()
-    leave_out(${deb} "it is built from ${source}")
+    leave_out("the Debian packages" "they are built from ${source}")
   endif()
 endif()
 

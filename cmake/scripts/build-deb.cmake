@@ -1,21 +1,53 @@
-# Builds the Debian package as Debian's tools do, from debian/ of the source
-# archive SOURCE, unpacked into WORK, where dpkg-buildpackage writes its
-# files beside the tree: binary only, without the tests and without a
-# -dbgsym package. The package is then copied to OUT:
-#   SOURCE_DATE_EPOCH=... cmake -D SOURCE=count-x.y.z.tar.gz -D WORK=dir -D OUT=file.deb -P build-deb.cmake
+# Builds the Debian source package and binary package as Debian's tools do:
+# the source archive SOURCE as the upstream tarball, unpacked into WORK
+# with the folder DEBIAN as its debian/, where dpkg-buildpackage writes its
+# files beside the tree; the binary without the tests and without a -dbgsym
+# package. FILES, the source package's .dsc and .debian.tar.xz and the
+# .deb, are then copied into DIST:
+#   SOURCE_DATE_EPOCH=... cmake -D SOURCE=count-x.y.z.tar.gz -D DEBIAN=debian -D WORK=dir -D DIST=dir
+#         -D "FILES=count_x.y.z-r.dsc;count_x.y.z-r.debian.tar.xz;count_x.y.z-r_arch.deb" -P build-deb.cmake
+#
+# The packages are the same whatever this machine's dpkg settings: the build
+# runs in an environment of the release's own, so that no DEB_* setting,
+# compiler flag or dpkg-deb option of the caller's reaches it, with a user
+# configuration folder that is empty. The system's files cannot be shut
+# out: any setting in them stops the release, named.
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
+set(settings)
+foreach(config IN ITEMS buildflags.conf buildpackage.conf shlibs.default shlibs.override)
+  set(path /etc/dpkg/${config})
+  if(EXISTS ${path})
+    file(STRINGS ${path} lines REGEX "^[ \t]*[^# \t]")
+    foreach(line IN LISTS lines)
+      list(APPEND settings "${path}: ${line}")
+    endforeach()
+  endif()
+endforeach()
+if(settings)
+  list(JOIN settings "\n  " settings)
+  message(FATAL_ERROR "The release's Debian package would depend on this machine's dpkg settings:\n  ${settings}\n"
+                      "Build the release where these files have no settings.")
+endif()
+
 get_filename_component(archive ${SOURCE} NAME)
 string(REGEX REPLACE "\\.tar\\.gz$" "" folder ${archive})
-get_filename_component(name ${OUT} NAME)
+string(REGEX REPLACE "^count-(.*)$" "count_\\1.orig.tar.gz" orig ${folder})
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-count_new_output(${OUT})
+file(MAKE_DIRECTORY ${WORK}/home ${WORK}/config)
+foreach(name IN LISTS FILES)
+  count_new_output(${DIST}/${name})
+endforeach()
+file(COPY_FILE ${SOURCE} ${WORK}/${orig})
 count_run(tar -xzf ${SOURCE} -C ${WORK})
-# The options are the release's, not the caller's; the make that runs this
-# script is not the package's, nor is its job server.
+# The modes of debian/, which its tarball keeps, are the tree's, not the
+# umask's.
+file(COPY ${DEBIAN} DESTINATION ${WORK}/${folder})
+count_run(chmod -R u=rwX,go=rX ${WORK}/${folder}/debian)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
-          "DEB_BUILD_OPTIONS=nocheck noautodbgsym"
-          dpkg-buildpackage --no-sign --build=binary --build-profiles=nocheck
+  COMMAND env -i PATH=$ENV{PATH} HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/config
+          SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH} "DEB_BUILD_OPTIONS=nocheck noautodbgsym"
+          dpkg-buildpackage --no-sign --build=source,binary --build-profiles=nocheck
   WORKING_DIRECTORY ${WORK}/${folder} COMMAND_ERROR_IS_FATAL ANY)
-file(COPY_FILE ${WORK}/${name} ${OUT})
+foreach(name IN LISTS FILES)
+  file(COPY_FILE ${WORK}/${name} ${DIST}/${name})
+endforeach()

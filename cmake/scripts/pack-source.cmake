@@ -1,7 +1,9 @@
 # Packs the source: the tracked files of the git work tree, or, in an
 # unpacked source archive, the files that it records, with the record
-# itself (source-archive.cmake: the date and the list), so that the archive
-# builds the same release, this archive included:
+# itself (source-archive.cmake: the date and the list). debian/ is left
+# out: the archive is the upstream tarball of the Debian source package,
+# which carries debian/ in a tarball of its own; unpacked together
+# (dpkg-source -x), they build the same release, this archive included:
 #   cmake -D SOURCE_DIR=dir [-D GIT=git] -D EPOCH=seconds -D WORK=dir -D OUT=file.tar.gz -P pack-source.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
 set(record source-archive.cmake)
@@ -13,7 +15,7 @@ if(EXISTS ${SOURCE_DIR}/.git)
   set(files)
   foreach(file IN LISTS listed)
     # A file deleted in the work tree but not yet in the index is gone.
-    if(file AND EXISTS ${SOURCE_DIR}/${file})
+    if(file AND EXISTS ${SOURCE_DIR}/${file} AND NOT file MATCHES "^debian/")
       list(APPEND files ${file})
     endif()
   endforeach()
