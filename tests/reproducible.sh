@@ -9,8 +9,8 @@
 #           debian/), unpacked at another depth in a temporary folder, which
 #           dates it by what the archive records; umask 077, another time
 #           zone and locale, a packager's dpkg settings (in the environment
-#           and in the user's configuration), and, when this runs as root,
-#           as nobody
+#           and in the user's configuration), compiler flags in the
+#           environment, and, when this runs as root, as nobody
 # The first's release stays in WORK_DIR/first for the checks of its files,
 # and its source package, with the source archive under the name Debian
 # gives it, in WORK_DIR/source-package.
@@ -52,7 +52,8 @@ second_root=$(mktemp -d)
 trap 'rm -rf "$second_root"' EXIT
 mkdir -p "$second_root/at/another/depth"
 dpkg-source --no-copy -x "$package"/*.dsc "$second_root/at/another/depth/count-$version" > /dev/null
-# dpkg settings that would change the package, were they to reach its build.
+# dpkg settings that would change the package, and a compiler's flags that
+# would change any file, were they to reach their builds.
 mkdir -p "$second_root/config/dpkg"
 echo 'APPEND CXXFLAGS -O0' > "$second_root/config/dpkg/buildflags.conf"
 second_tree=$second_root/at/another/depth/count-$version
@@ -64,7 +65,8 @@ if [ "$(id -u)" = 0 ]; then
 fi
 (umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$second_root/config \
     DEB_CXXFLAGS_APPEND=-O0 DEB_LDFLAGS_MAINT_APPEND=-Wl,--no-as-needed DEB_BUILD_MAINT_OPTIONS=hardening=-all \
-    DEB_BUILD_OPTIONS=nostrip DPKG_DEB_COMPRESSOR_TYPE=gzip build "$second_tree" "$as_user")
+    DEB_BUILD_OPTIONS=nostrip DPKG_DEB_COMPRESSOR_TYPE=gzip CXXFLAGS=-O0 CFLAGS=-O0 LDFLAGS=-Wl,--no-as-needed \
+    build "$second_tree" "$as_user")
 second=$second_tree/build/release/dist
 
 failed=0

@@ -10,6 +10,12 @@ endfunction()
 set(warnings_as_errors ON)
 if(RELEASE)
   set(warnings_as_errors OFF)
+  # The release's files are the same wherever they are made: CMake would
+  # take a compiler and flags from these, which the presets and toolchain
+  # files state instead.
+  foreach(variable IN ITEMS CC CXX ASM RC CFLAGS CXXFLAGS ASMFLAGS RCFLAGS CPPFLAGS LDFLAGS CMAKE_GENERATOR)
+    unset(ENV{${variable}})
+  endforeach()
 endif()
 # This build is a make of its own, not a part of the caller's: without the
 # caller's jobserver, which it could not use, and could only warn about.
