@@ -6,11 +6,7 @@
 
 namespace {
 
-char buffer[512];
-
 constexpr long longest_item = 11;  // a number: a sign and the ten digits of a 32-bit int
-// An item starts only where the longest one still fits.
-char* const last_start = buffer + sizeof buffer - longest_item;
 
 // Writes value in decimal at out; returns the end of what it wrote.
 char* put_decimal(int value, char* out)
@@ -40,14 +36,16 @@ char* put_decimal(int value, char* out)
 }  // namespace
 
 struct FILE {
-    char* next;  // where the next byte goes in buffer
+    unsigned used;  // bytes of buffer not yet written
     bool failed;
+    char buffer[512];
 };
 
-// Initialised, so the stream is data and not zeroed memory: the loader then
-// touches its page once, where a first read and a first write of zeroed
-// memory would each cost a page fault.
-FILE count_standard_output = {buffer, false};  // NOLINT(cert-fio38-c): the stream itself, not a copy
+// Zero when empty, so that a program has no initialised data, which takes a
+// page of the file of its own where pages of different permissions are kept
+// apart (hppa). Zeroed memory costs a page fault more at start, its first
+// read and its first write each taking one, too little to measure.
+FILE count_standard_output;  // NOLINT(cert-fio38-c): the stream itself, not a copy
 
 // Formats straight into the stream's buffer, making room for the longest
 // item before each one. Once a write has failed the rest of the output is
@@ -60,13 +58,16 @@ extern "C" int printf(const char* format, ...)
         return -1;
     __builtin_va_list args;
     __builtin_va_start(args, format);
-    char* out = stream.next;
+    char* const buffer = stream.buffer;
+    // An item starts only where the longest one still fits.
+    char* const last_start = buffer + sizeof stream.buffer - longest_item;
+    char* out = buffer + stream.used;
     char* counted_from = out;
     int written = 0;
     for (const char* p = format; *p != '\0'; ++p) {
         if (out > last_start) {
             written += static_cast<int>(out - counted_from);
-            stream.next = out;
+            stream.used = static_cast<unsigned>(out - buffer);
             const bool flushed = fflush(&stream) == 0;
             out = counted_from = buffer;
             if (!flushed)
@@ -85,18 +86,20 @@ extern "C" int printf(const char* format, ...)
     }
     __builtin_va_end(args);
     written += static_cast<int>(out - counted_from);
-    stream.next = out;
+    stream.used = static_cast<unsigned>(out - buffer);
     return stream.failed ? -1 : written;
 }
 
 extern "C" int fflush(FILE* stream)
 {
+    // Read before the test of failed: gcc 12 for SuperH (sh4), at -O2 and
+    // above, drops a test of the count read after it.
+    const unsigned used = stream->used;
     // An empty write is not harmless everywhere: DOS truncates the file.
-    const auto used = static_cast<unsigned>(stream->next - buffer);
-    const bool written = stream->failed || used == 0 || system_write(buffer, used);
+    const bool written = stream->failed || used == 0 || system_write(stream->buffer, used);
     if (!written)
         stream->failed = true;
-    stream->next = buffer;
+    stream->used = 0;
     return written ? 0 : EOF;
 }
 

@@ -6,9 +6,9 @@ include_guard(GLOBAL)
 # Beside the table: injected faults, printf against this machine's C
 # library's, the output in one write, a refused exit that ends on a trap
 # (whose signal the preset's "trap" names; skipped where its emulator cannot
-# show it, as its "skips" say for exit_refused), and a layout with no page both
-# writable and executable. strace injects into the calls that an emulator
-# makes for the program.
+# show it, as its "skips" say for exit_refused), a layout with no page both
+# writable and executable, and the stripped program's size. strace injects
+# into the calls that an emulator makes for the program.
 function(count_linux-runtime_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
@@ -24,7 +24,13 @@ function(count_linux-runtime_tests preset)
   add_test(NAME ${preset}.write_xor_execute
     COMMAND sh -c "segments=$(\"$0\" -lW \"$1\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
             ${count_tool_readelf} ${build}/count)
-  count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute)
+  # The program as the release packs it, stripped: under 4,096 bytes on
+  # every CPU.
+  add_test(NAME ${preset}.stripped_size
+    COMMAND sh -c "\"$0\" --install \"$1\" --prefix \"$2\" --strip > /dev/null && size=$(stat -c %s \"$2/bin/count\") && echo \"stripped: $size bytes, to be under 4096\" && [ \"$size\" -lt 4096 ]"
+            ${CMAKE_COMMAND} ${build} ${build}/stripped)
+  count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute
+                    ${preset}.stripped_size)
 endfunction()
 
 # As linux's.
