@@ -11,7 +11,7 @@ function(count_cortex-m_tests preset)
   count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
   count_format_test(${preset})
   count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
-  # 1,776 bytes with clang 14 and 1,768 with clang 19, symbols stripped; a
+  # About 1,780 bytes with clang 14 and 19, symbols stripped; a
   # layout aligned to pages, or anything linked in beside the runtime,
   # would be far over.
   add_test(NAME ${preset}.size

@@ -11,7 +11,8 @@ SECTIONS
 {
     .text : { KEEP(*(.vectors)) *(.text .text.*) *(.rodata .rodata.*) } > ssram1
     .data : { *(.data .data.*) } > ssram1
-    .bss : { *(.bss .bss.* COMMON) } > ssram1
+    /* Whole words, as the start-up zeroes them. */
+    .bss : ALIGN(4) { __bss_start = .; *(.bss .bss.* COMMON) . = ALIGN(4); __bss_end = .; } > ssram1
     /* How to unwind each function, which clang writes for Arm whatever the
        options: nothing here unwinds. */
     /DISCARD/ : { *(.ARM.exidx .ARM.exidx.*) }

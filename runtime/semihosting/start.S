@@ -1,7 +1,10 @@
 // Start-up of an Armv7-M program: the vector table, where the processor
 // reads at reset its stack pointer and where to start, and the code it
-// starts at. qemu's -kernel has loaded every segment and zeroed the bss, so
-// there is nothing to copy.
+// starts at. The loader has put every segment in place, as the image runs
+// where it is loaded, so there is nothing to copy; but the bss, which holds
+// the output stream, is zeroed here, since a loader that writes only what
+// the file holds (a board's, rather than qemu's -kernel) leaves it as it
+// was.
     .syntax unified
     .thumb
 
@@ -15,7 +18,14 @@
     .globl count_reset
     .type count_reset, %function
 count_reset:
-    bl main
+    ldr r0, =__bss_start
+    ldr r1, =__bss_end
+    movs r2, #0
+1:  cmp r0, r1
+    bhs 2f
+    str r2, [r0], #4
+    b 1b
+2:  bl main
     b count_exit                // main's result is still in r0
 
 // A fault, such as the trap after an exit that the host did not carry out:
