@@ -11,6 +11,11 @@ set -eu
 source=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work/count" "$work/home" "$work/config"
+# A stash of the changes, if any, without touching the work tree. git 2.47
+# ends stash create with status 1 where the index's file times are stale
+# (a tree copied or chowned) but nothing changed, so the index is brought
+# up to date first.
+git -C "$source" update-index -q --refresh || true
 commit=$(git -C "$source" stash create)
 git -C "$source" archive "${commit:-HEAD}" | tar -xf - -C "$work/count"
 log=$work/build.log
