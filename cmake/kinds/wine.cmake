@@ -6,9 +6,11 @@ include_guard(GLOBAL)
 # would stay open for seconds: the server and services start first, with
 # nothing of a test's, and stop at the end. The prefix lives in the build
 # tree, never in the user's home; WINEDEBUG=-all keeps wine's own notes off
-# the program's standard error.
+# the program's standard error. Debian 13's wine (10.0) aborts, in its
+# server and in every program it runs, wherever TMPDIR is set, even to
+# /tmp. The environment is in env's words.
 function(count_wine_environment variable prefix)
-  set(${variable} WINEPREFIX=${prefix} WINEDEBUG=-all PARENT_SCOPE)
+  set(${variable} -u TMPDIR WINEPREFIX=${prefix} WINEDEBUG=-all PARENT_SCOPE)
 endfunction()
 
 # The main table, inside a fixture that starts wine's server first. No
@@ -18,8 +20,8 @@ function(count_wine_tests preset)
   count_wine_environment(environment ${count_platforms_dir}/${preset}/wine)
   foreach(step IN ITEMS start stop)
     add_test(NAME ${preset}.wine_${step}
-      COMMAND sh ${PROJECT_SOURCE_DIR}/tests/wine-server.sh ${step} ${count_platform_${preset}_COUNT_WINE})
-    set_tests_properties(${preset}.wine_${step} PROPERTIES ENVIRONMENT "${environment}")
+      COMMAND env ${environment} sh ${PROJECT_SOURCE_DIR}/tests/wine-server.sh ${step}
+              ${count_platform_${preset}_COUNT_WINE})
   endforeach()
   set_tests_properties(${preset}.wine_start PROPERTIES
     FIXTURES_SETUP ${preset}.wine FIXTURES_REQUIRED ${preset} TIMEOUT 120)
