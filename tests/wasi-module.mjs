@@ -4,9 +4,10 @@
 // fd_write, fd_close and proc_exit of WASI preview 1 and nothing else,
 // carries no name section, and stays under 2 KiB.
 import { readFile } from 'node:fs/promises';
-import { argv, exit } from 'node:process';
+// process is the global: importing from node:process reads stdout's
+// getter, which makes a standard output shared with ctest non-blocking.
 
-const bytes = await readFile(argv[2]);
+const bytes = await readFile(process.argv[2]);
 const compiled = await WebAssembly.compile(bytes);
 const imports = WebAssembly.Module.imports(compiled).map(({ module, name, kind }) => `${module}.${name} (${kind})`);
 const expected = [
@@ -22,5 +23,5 @@ if (WebAssembly.Module.customSections(compiled, 'name').length > 0)
 if (bytes.length >= 2048)
     problems.push(`is ${bytes.length} bytes, not under 2048`);
 for (const problem of problems)
-    console.error(`${argv[2]} ${problem}`);
-exit(problems.length > 0 ? 1 : 0);
+    console.error(`${process.argv[2]} ${problem}`);
+process.exit(problems.length > 0 ? 1 : 0);

@@ -14,7 +14,8 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync, cpSync }
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { argv, exit } from 'node:process';
+// process is the global: importing from node:process reads stdout's
+// getter, which makes a standard output shared with ctest non-blocking.
 
 const bound = 180_000;  // milliseconds, for all attempts together
 const attempt_bound = 60_000;  // a program that never ends is a failure, not a crash
@@ -71,11 +72,11 @@ function run_child(cpu, work, out, left) {
     });
 }
 
-if (argv[2] === '--attempt') {
-    const [cpu, from, to] = argv.slice(3);
-    attempt(cpu, from, to).then(() => exit(0), error => { console.error(error); exit(3); });
+if (process.argv[2] === '--attempt') {
+    const [cpu, from, to] = process.argv.slice(3);
+    attempt(cpu, from, to).then(() => process.exit(0), error => { console.error(error); process.exit(3); });
 } else {
-    const [cpu, work] = argv.slice(2);
+    const [cpu, work] = process.argv.slice(2);
     const deadline = Date.now() + bound;
     for (let number = 1;; ++number) {
         const out = mkdtempSync(join(tmpdir(), 'dosbox-x-'));
@@ -92,7 +93,7 @@ if (argv[2] === '--attempt') {
             // Without the lines of the emulator's own minified source.
             const shown = log.split('\n').filter(line => line.length < 500).slice(-40).join('\n');
             console.error(`DOSBox-X failed (attempt ${number}, ${signal ?? 'status ' + code}):\n${shown}`);
-            exit(1);
+            process.exit(1);
         }
         console.log(`DOSBox-X crashed by itself on attempt ${number}; trying again`);
     }
