@@ -42,8 +42,8 @@ struct FILE {
 };
 
 // Zero when empty, so that a program has no initialised data, which takes a
-// page of the file of its own where pages of different permissions are kept
-// apart (hppa). Zeroed memory costs a page fault more at start, its first
+// page of the file of its own where a linker keeps pages of different
+// permissions apart. Zeroed memory costs a page fault more at start, its first
 // read and its first write each taking one, too little to measure.
 FILE count_standard_output;  // NOLINT(cert-fio38-c): the stream itself, not a copy
 

@@ -11,8 +11,8 @@ else()
   set(CMAKE_SYSTEM_PROCESSOR ${CMAKE_HOST_SYSTEM_PROCESSOR})
   set(CMAKE_CXX_COMPILER g++)
   set(CMAKE_ASM_COMPILER gcc)
-  # This machine's own CPU, for the benchmark: x86-64, aarch64 and riscv64
-  # each have one ABI of the name.
+  # This machine's own CPU, for the benchmark, where the CPU has one ABI,
+  # whose folder has the CPU's name.
   set(COUNT_ABI ${CMAKE_HOST_SYSTEM_PROCESSOR} CACHE STRING "The runtime's system calls: runtime/linux/<COUNT_ABI>/")
 endif()
 

@@ -2,7 +2,7 @@
 // -semihosting, or a debugger) for what an operating system would do. On
 // M-profile a call is BKPT 0xAB, with the operation in r0 and the address of
 // its block of arguments in r1; the answer comes back in r0. The numbers are
-// those of Arm's semihosting specification.
+// the operations' own, as every semihosting host reads them.
 #include "../system.h"
 
 namespace semihosting {

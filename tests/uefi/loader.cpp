@@ -6,7 +6,7 @@
 // status without its top bit, the one that tells an error from a warning;
 // this shows all of it.
 //
-// Its own few names for the firmware's tables, as the UEFI specification
+// Its own few names for the firmware's tables, laid out as the firmware
 // lays them out; runtime/uefi/system.cpp does the same for the program.
 
 namespace {

@@ -1,5 +1,6 @@
 // The numbers of the system calls that the runtime makes on MIPS's n64 ABI,
-// mips64, mips64el and mipsisa64r6el alike (asm/unistd_n64.h, from 5000).
+// in either byte order and on either release of the ISA (asm/unistd_n64.h,
+// from 5000).
 #pragma once
 
 #include "../mips-call.h"
