@@ -1,50 +1,13 @@
 // UEFI boot services and the console, reached through the system table that
-// the firmware hands the entry point. The calling convention is the one the
-// compiler uses for the target (Microsoft's on x86-64, the standard one on
-// ARM64), so the firmware's functions are plain pointers.
+// the firmware hands the entry point (firmware.h).
 #include "../system.h"
+#include "firmware.h"
 
 namespace {
 
-using Status = unsigned long long;  // as wide as a pointer on both CPUs
-using Handle = void*;
+using namespace uefi;
 
-constexpr Status success = 0;
-// Error statuses have the top bit set; small values without it are warnings.
-constexpr Status device_error = 1ULL << 63 | 7;
-
-struct TableHeader {
-    unsigned long long signature;
-    unsigned revision;
-    unsigned header_size;
-    unsigned crc32;
-    unsigned reserved;
-};
-
-struct TextOutput {
-    void* reset;  // not called here
-    Status (*output_string)(TextOutput* self, const char16_t* string);
-};
-
-struct BootServices {
-    TableHeader header;
-    void* services_before_exit[24];  // from RaiseTPL to StartImage; none is called here
-    Status (*exit)(Handle image, Status status, unsigned long long data_size, char16_t* data);
-};
-
-struct SystemTable {
-    TableHeader header;
-    char16_t* firmware_vendor;
-    unsigned firmware_revision;
-    Handle console_in_handle;
-    void* console_in;
-    Handle console_out_handle;
-    TextOutput* console_out;
-    Handle standard_error_handle;
-    TextOutput* standard_error;
-    void* runtime_services;
-    BootServices* boot_services;
-};
+constexpr Status device_error = error_bit | 7;
 
 Handle image;
 SystemTable* system;

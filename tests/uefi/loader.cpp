@@ -6,24 +6,14 @@
 // status without its top bit, the one that tells an error from a warning;
 // this shows all of it.
 //
-// Its own few names for the firmware's tables, laid out as the firmware
-// lays them out; runtime/uefi/system.cpp does the same for the program.
+// The firmware's tables are the runtime's names for them (firmware.h).
+#include "firmware.h"
 
 namespace {
 
-using Status = unsigned long long;  // UINTN, 64 bits on both CPUs
-using Handle = void*;
+using namespace uefi;
 
-constexpr Status success = 0;
-constexpr Status error_bit = 1ULL << 63;
 constexpr Status not_found = error_bit | 14;
-
-struct Guid {
-    unsigned data1;
-    unsigned short data2;
-    unsigned short data3;
-    unsigned char data4[8];
-};
 
 constexpr Guid loaded_image_protocol = {0x5B1B31A1, 0x9562, 0x11D2, {0x8E, 0x3F, 0x00, 0xA0, 0xC9, 0x69, 0x72, 0x3B}};
 constexpr Guid device_path_protocol = {0x09576E91, 0x6D3F, 0x11D2, {0x8E, 0x39, 0x00, 0xA0, 0xC9, 0x69, 0x72, 0x3B}};
@@ -39,43 +29,6 @@ constexpr unsigned char media_type = 4;
 constexpr unsigned char file_path_subtype = 4;
 constexpr unsigned char end_type = 0x7F;
 constexpr unsigned char end_entire_subtype = 0xFF;
-
-struct TableHeader {
-    unsigned long long signature;
-    unsigned revision;
-    unsigned header_size;
-    unsigned crc32;
-    unsigned reserved;
-};
-
-struct TextOutput {
-    void* reset;  // not called here
-    Status (*output_string)(TextOutput* self, const char16_t* string);
-};
-
-struct BootServices {
-    TableHeader header;
-    void* services_before_handle_protocol[16];  // from RaiseTPL to UninstallProtocolInterface
-    Status (*handle_protocol)(Handle handle, const Guid* protocol, void** interface);
-    void* services_before_load_image[5];  // from the reserved entry to InstallConfigurationTable
-    Status (*load_image)(unsigned char boot_policy, Handle parent, const DevicePathNode* path, void* source,
-                         unsigned long long source_size, Handle* image);
-    Status (*start_image)(Handle image, unsigned long long* exit_data_size, char16_t** exit_data);
-};
-
-struct SystemTable {
-    TableHeader header;
-    char16_t* firmware_vendor;
-    unsigned firmware_revision;
-    Handle console_in_handle;
-    void* console_in;
-    Handle console_out_handle;
-    TextOutput* console_out;
-    Handle standard_error_handle;
-    TextOutput* standard_error;
-    void* runtime_services;
-    BootServices* boot_services;
-};
 
 struct LoadedImage {
     unsigned revision;
@@ -158,7 +111,7 @@ extern "C" Status loader_main(Handle image, SystemTable* system_table)
         status = not_found;
     Handle count = nullptr;
     if (status == success)
-        status = boot.load_image(0, image, reinterpret_cast<const DevicePathNode*>(path), nullptr, 0, &count);
+        status = boot.load_image(0, image, path, nullptr, 0, &count);
     if (status != success) {
         say(u"loader: cannot load count.efi: ");
         say_status(status);
