@@ -1,6 +1,7 @@
 # The version is set in project() alone; the changelog's newest release, the
 # upstream part of the Debian package's newest version and the README's names
-# of the release's files must follow it:
+# of the release's files (the DOS archive's too) and of its version must
+# follow it:
 #   cmake -D VERSION=x.y.z -D SOURCE_DIR=dir -P version-check.cmake
 file(STRINGS ${SOURCE_DIR}/CHANGELOG.md newest REGEX "^## \\[[0-9]" LIMIT_COUNT 1)
 if(NOT newest MATCHES "^## \\[${VERSION}\\] - [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
@@ -19,10 +20,13 @@ if(EXISTS ${SOURCE_DIR}/debian/changelog)
   endif()
 endif()
 file(READ ${SOURCE_DIR}/README.md readme)
-string(REGEX MATCHALL "count[-_][0-9]+\\.[0-9]+\\.[0-9]+" names "${readme}")
+include(${SOURCE_DIR}/cmake/modules/platform-list.cmake)
+count_dos_version(dos ${VERSION})
+string(REGEX MATCHALL "count[-_][0-9]+\\.[0-9]+\\.[0-9]+|version [0-9]+\\.[0-9]+\\.[0-9]+|COUNT[0-9A-Z][0-9A-Z][0-9A-Z]\\.ZIP"
+       names "${readme}")
 list(REMOVE_DUPLICATES names)
 foreach(name IN LISTS names)
-  if(NOT name MATCHES "${VERSION}$")
+  if(NOT name MATCHES "[-_ ]${VERSION}$" AND NOT name STREQUAL "COUNT${dos}.ZIP")
     message(FATAL_ERROR "README.md names ${name}, not version ${VERSION}")
   endif()
 endforeach()
