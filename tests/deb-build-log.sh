@@ -11,13 +11,8 @@ set -eu
 source=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work/count" "$work/home" "$work/config"
-# A stash of the changes, if any, without touching the work tree. git 2.47
-# ends stash create with status 1 where the index's file times are stale
-# (a tree copied or chowned) but nothing changed, so the index is brought
-# up to date first.
-git -C "$source" update-index -q --refresh || true
-commit=$(git -C "$source" stash create)
-git -C "$source" archive "${commit:-HEAD}" | tar -xf - -C "$work/count"
+sh "$(dirname "$0")/tracked-files.sh" "$source" > "$work/present"
+(cd "$source" && tar --null --files-from="$work/present" -cf -) | tar -xf - -C "$work/count"
 log=$work/build.log
 if ! (cd "$work/count" && env -i PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
     DEB_BUILD_OPTIONS=parallel=4 dpkg-buildpackage --no-sign --build=binary) > "$log" 2>&1; then

@@ -23,9 +23,7 @@ unset SOURCE_DATE_EPOCH
 
 # The work tree as it is now: its tracked files, as the source archive
 # takes them, and its history.
-git -C "$source" ls-files -z --cached | sort -z > "$work/files"
-git -C "$source" ls-files -z --deleted | sort -z > "$work/deleted"
-comm -z -23 "$work/files" "$work/deleted" > "$work/present"
+sh "$(dirname "$0")/tracked-files.sh" "$source" > "$work/present"
 (cd "$source" && tar --null --files-from="$work/present" -cf - .git) | tar -xf - -C "$work/first"
 
 # A failed build shows its first error, which a parallel make can leave far
