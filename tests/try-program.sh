@@ -3,9 +3,10 @@
 #
 # Runs PROGRAM, a release file's program, the way COMMAND_FILE (a build's
 # count.command: the emulator, if any, then the build's program, one
-# argument a line) runs the build's: it must write exactly the 29 bytes to
-# a file and exit with 0, and exit with 1 on /dev/full, with nothing on
-# standard error either time.
+# argument a line) runs the build's, or alone where COMMAND_FILE is empty
+# (/dev/null): it must write exactly the 29 bytes to a file and exit with
+# 0, and exit with 1 on /dev/full, with nothing on standard error either
+# time.
 set -eu
 [ $# = 2 ] || { echo "usage: $0 COMMAND_FILE PROGRAM" >&2; exit 2; }
 command_file=$1 program=$2
