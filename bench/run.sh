@@ -24,7 +24,9 @@ fi
 
 echo "bench: building" >&2
 cmake --workflow --preset default > /dev/null
-cmake --preset minimal > /dev/null && cmake --build build/minimal > /dev/null
+# The program on the project's own runtime, for this machine's CPU.
+runtime=linux-$(uname -m)
+cmake --preset "$runtime" > /dev/null && cmake --build "build/$runtime" > /dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -nostdlib -static -no-pie -o "$work/floor" "$floor_source"
@@ -34,7 +36,7 @@ numbers="0 1 2 3 4 5 6 7 8 9 10 11 12"
 # name|command, as the shell splits it|the file whose size is reported
 candidates=(
     "floor|$work/floor|$work/floor"
-    "minimal|$PWD/build/minimal/count|build/minimal/count"
+    "$runtime|$PWD/build/$runtime/count|build/$runtime/count"
     "default|$PWD/build/default/count|build/default/count"
     "coreutils printf|/usr/bin/printf '%d ' $numbers|/usr/bin/printf"
     "dash printf|$(command -v dash) -c \"printf '%d ' $numbers\"|$(command -v dash)"

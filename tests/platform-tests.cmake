@@ -26,22 +26,25 @@ function(count_needs_build preset)
   set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED ${preset})
 endfunction()
 
-# Runs the harness's table against the preset's program, started the way its
-# build says (count.command), with the platform's harness options and the
-# cases its emulator cannot carry.
-#   count_table_on(PRESET [FIXTURE name] [FILTER pattern] [ENVIRONMENT var=value...] [ARGS arg...])
-# FIXTURE replaces the preset's build as what the tests need; FILTER the
-# tables to run (by default the main one); ENVIRONMENT is set for the
-# program by env, since gtest_discover_tests would keep only the first
-# variable of an ENVIRONMENT property; ARGS go to the harness too.
+# Runs the harness's tables that the preset names (its "tables": Inputs,
+# Outputs, Faults) against the preset's program, started the way its build
+# says (count.command), with the platform's harness options and the cases
+# its emulator cannot carry.
+#   count_table_on(PRESET [FIXTURE name] [ENVIRONMENT var=value...])
+# FIXTURE replaces the preset's build as what the tests need; ENVIRONMENT is
+# set for the program by env, since gtest_discover_tests would keep only the
+# first variable of an ENVIRONMENT property.
 function(count_table_on preset)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE;FILTER" "ENVIRONMENT;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FIXTURE" "ENVIRONMENT")
   if(NOT arg_FIXTURE)
     set(arg_FIXTURE ${preset})
   endif()
-  if(NOT arg_FILTER)
-    set(arg_FILTER "Count/*")
+  set(tables ${count_platform_${preset}_tables})
+  if(NOT tables)
+    message(FATAL_ERROR "The platform ${preset} names none of the harness's tables")
   endif()
+  list(TRANSFORM tables APPEND ".*")
+  list(JOIN tables ":" filter)
   set(skips)
   foreach(case IN LISTS count_platform_${preset}_skips)
     set(reason "${count_platform_${preset}_skips_${case}}")
@@ -53,8 +56,8 @@ function(count_table_on preset)
   endif()
   gtest_discover_tests(count_tests
     TEST_PREFIX ${preset}.
-    TEST_FILTER ${arg_FILTER}
-    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${arg_ARGS} ${command}
+    TEST_FILTER ${filter}
+    EXTRA_ARGS ${count_platform_${preset}_harness} ${skips} ${count_strace} ${command}
     NO_PRETTY_VALUES
     PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
 endfunction()
@@ -63,18 +66,19 @@ endfunction()
 # this machine's C library's; and its stream after one write of that longer
 # output is lost, in format_after_a_lost_write.
 function(count_format_test preset)
-  set(command_file ${count_platforms_dir}/${preset}/tests/format_table.command)
+  set(command_file ${count_platforms_dir}/${preset}/tests/checks/format_table.command)
   add_test(NAME ${preset}.format
-    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/same-output.sh $<TARGET_FILE:format_table> ${command_file})
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checks/same-output.sh $<TARGET_FILE:format_reference>
+            ${command_file})
   set_tests_properties(${preset}.format PROPERTIES TIMEOUT 60)
-  count_strace_test(${preset}.format_after_a_lost_write lost-write.sh $<TARGET_FILE:format_table> ${command_file})
+  count_strace_test(${preset}.format_after_a_lost_write lost-write.sh $<TARGET_FILE:format_reference> ${command_file})
   count_needs_build(${preset} ${preset}.format ${preset}.format_after_a_lost_write)
 endfunction()
 
 # The same printf calls as the runtime's format_table, on this machine's C
 # library: what the runtime's output must match, byte for byte.
-add_executable(format_table format_table.cpp)
-target_link_libraries(format_table PRIVATE count_warnings)
+add_executable(format_reference checks/format_table.cpp)
+target_link_libraries(format_reference PRIVATE count_warnings)
 
 # Every platform: a build where this machine has all that it needs, and
 # has taken the steps the platform names (files of the source tree that a

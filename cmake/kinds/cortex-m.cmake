@@ -8,7 +8,7 @@ include_guard(GLOBAL)
 # qemu's CPU thread makes the program's writes, which strace follows.
 function(count_cortex-m_tests preset)
   set(build ${count_platforms_dir}/${preset})
-  count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
+  count_table_on(${preset})
   count_format_test(${preset})
   count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
   # About 1,780 bytes with clang 14 and 19, symbols stripped; a

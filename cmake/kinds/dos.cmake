@@ -1,7 +1,7 @@
 # DOS .COM programs for a 386 or later, on the project's own runtime
 # (runtime/dos/); built by dos.cmake, with the small DOS programs of
-# tests/dos/ beside the program. The tests are the cases of
-# tests/dos/dos-test.sh, each on every DOS that can carry it. DOSBox and
+# tests/checks/dos/ beside the program. The tests are the cases of
+# tests/checks/dos/dos-test.sh, each on every DOS that can carry it. DOSBox and
 # DOSBox-X bring their own imitation of DOS; FreeDOS is a real DOS kernel,
 # booted under qemu.
 include_guard(GLOBAL)
@@ -20,11 +20,11 @@ endfunction()
 function(count_dos_cases preset emulator)
   string(REPLACE ":" "." prefix ${preset}.${emulator})
   count_dos_environment(environment ${count_platforms_dir}/${preset})
-  list(APPEND environment REFERENCE_FORMAT=$<TARGET_FILE:format_table> FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE}
+  list(APPEND environment REFERENCE_FORMAT=$<TARGET_FILE:format_reference> FREEDOS_IMAGE=${COUNT_FREEDOS_IMAGE}
        NODE=${count_tool_node})
   foreach(case IN LISTS ARGN)
     add_test(NAME ${prefix}.${case}
-      COMMAND env ${environment} sh ${PROJECT_SOURCE_DIR}/tests/dos/dos-test.sh ${emulator} ${case})
+      COMMAND env ${environment} sh ${PROJECT_SOURCE_DIR}/tests/checks/dos/dos-test.sh ${emulator} ${case})
     set_tests_properties(${prefix}.${case} PROPERTIES FIXTURES_REQUIRED ${preset})
   endforeach()
 endfunction()
@@ -82,7 +82,7 @@ function(count_dos_try preset build file work variable)
   count_dos_environment(environment ${build})
   foreach(case IN ITEMS output full_disk_append)
     count_try_step(${variable} ${preset} ${file} ${work} UNPACK
-      env ${environment} PROGRAM=${work}/unpacked/COUNT.COM sh ${PROJECT_SOURCE_DIR}/tests/dos/dos-test.sh dosbox ${case})
+      env ${environment} PROGRAM=${work}/unpacked/COUNT.COM sh ${PROJECT_SOURCE_DIR}/tests/checks/dos/dos-test.sh dosbox ${case})
   endforeach()
   return(PROPAGATE ${variable})
 endfunction()

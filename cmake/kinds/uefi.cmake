@@ -5,17 +5,17 @@
 include_guard(GLOBAL)
 
 # count_uefi_case(PRESET BUILD PROGRAM CASE VARIABLE): the command of one
-# case of tests/uefi/uefi-test.sh, one boot of the firmware whose shell
+# case of tests/checks/uefi/uefi-test.sh, one boot of the firmware whose shell
 # runs PROGRAM from a FAT volume, or has the loader of the build BUILD's
 # tests start it.
 function(count_uefi_case preset build program case variable)
   separate_arguments(qemu UNIX_COMMAND "${count_platform_${preset}_qemu}")
   list(POP_FRONT qemu qemu_program)
   set(${variable}
-    env PROGRAM=${program} LOADER=${build}/tests/uefi/loader.efi FIRMWARE=${count_platform_${preset}_firmware}
+    env PROGRAM=${program} LOADER=${build}/tests/checks/uefi/loader.efi FIRMWARE=${count_platform_${preset}_firmware}
         FIRMWARE_VARS=${count_platform_${preset}_firmware-vars} MCOPY=${count_tool_mcopy} MDIR=${count_tool_mdir}
         MKFS_FAT=${count_tool_mkfs.fat} FSCK_FAT=${count_tool_fsck.fat}
-        sh ${PROJECT_SOURCE_DIR}/tests/uefi/uefi-test.sh ${case} ${count_tool_${qemu_program}} ${qemu}
+        sh ${PROJECT_SOURCE_DIR}/tests/checks/uefi/uefi-test.sh ${case} ${count_tool_${qemu_program}} ${qemu}
     PARENT_SCOPE)
 endfunction()
 

@@ -10,21 +10,26 @@
 #               what packing its release file needs
 #   skips       {"case": "reason"}: cases that its emulator cannot carry,
 #               by name, in every table of the harness that its kind runs
-#               (and exit_refused, the linux-runtime kind's trap check)
+#               (and exit_refused, the linux kind's trap check)
 #   harness     options for the test harness
+#   tables      the harness's tables that its kind runs on it: Outputs and
+#               Faults wherever the program's own code meets them, Inputs
+#               where a runner or a C library stands between it and what
+#               it is handed (an emulator, a loader)
 #   release     the name of its release file, if it has one
 #   trap        the signal that a refused exit ends with, on the runtime's
-#               Linux builds
+#               Linux builds (kind linux)
 #   any other   a string for its kind's tests (a firmware's path, say)
 # A fact missing from a preset's own object comes from the presets it
 # inherits, in their order, as CMake takes cache variables. In names and
 # values, @PRESET@, @VERSION@ and @DOS_VERSION@ stand for the preset's name
 # and the version, and @COUNT_...@ for the preset's cache variable of that
-# name (@COUNT_TRIPLE@, say).
+# name (@COUNT_TRIPLE@, say); a Linux preset's COUNT_QEMU and COUNT_ABI,
+# where it leaves them out, follow from its COUNT_CPU (linux-names.cmake).
 #
 # count_read_platforms(SOURCE_DIR VERSION) sets, in its caller,
 # COUNT_PLATFORMS and for each platform P:
-#   count_platform_P_<key>    a string key's value; a list for harness; the
+#   count_platform_P_<key>    a string key's value; a list for an array; the
 #                             members' names for an object (build, run,
 #                             check, pack, skips)
 #   count_platform_P_<key>_<member>  an object member's value
@@ -37,6 +42,7 @@
 # and it includes the file of each platform's kind. The file's own
 # top-level vendor object lists, for the reader, the CPUs left out and why.
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-names.cmake)
 
 # count_dos_version(VARIABLE VERSION): the version in the three characters
 # that an 8.3 name has room for beside COUNT: each part as one digit of base
@@ -199,6 +205,13 @@ function(count_read_platforms source_dir version)
     list(FILTER variables INCLUDE REGEX "^COUNT_")
     foreach(variable IN LISTS variables)
       count_preset_get(${variable} ${PRESET} cacheVariables ${variable})
+    endforeach()
+    if(COUNT_CPU)
+      count_linux_names()
+      list(APPEND variables COUNT_QEMU COUNT_ABI)
+      list(REMOVE_DUPLICATES variables)
+    endif()
+    foreach(variable IN LISTS variables)
       set(${prefix}_${variable} ${${variable}})
       list(APPEND results ${prefix}_${variable})
     endforeach()

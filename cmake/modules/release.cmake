@@ -89,7 +89,7 @@ endfunction()
 # count_try_program(VARIABLE PRESET BUILD FILE WORK [MEMBER path]
 #                   [ENVIRONMENT var=value...]): FILE's program, run as
 # BUILD/count.command runs the build's (its emulator, if any, then the
-# program), by tests/try-program.sh: FILE itself, or with MEMBER, that file
+# program), by cmake/scripts/try-program.sh: FILE itself, or with MEMBER, that file
 # of FILE unpacked; in the environment given, in env's words.
 function(count_try_program variable preset build file work)
   cmake_parse_arguments(PARSE_ARGV 5 arg "" "MEMBER" "ENVIRONMENT")
@@ -100,7 +100,7 @@ function(count_try_program variable preset build file work)
     set(unpack UNPACK)
   endif()
   count_try_step(${variable} ${preset} ${file} ${work} ${unpack}
-    env ${arg_ENVIRONMENT} sh ${PROJECT_SOURCE_DIR}/tests/try-program.sh ${build}/count.command ${program})
+    env ${arg_ENVIRONMENT} sh ${scripts}/try-program.sh ${build}/count.command ${program})
   return(PROPAGATE ${variable})
 endfunction()
 

@@ -1,23 +1,11 @@
-# WebAssembly for WASI (preview 1): built by clang on Debian's wasi-libc and
-# libc++ for wasm32, run on this machine by node through wasi-run.mjs.
-set(CMAKE_SYSTEM_NAME WASI)
-list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})  # for Platform/WASI.cmake
-set(CMAKE_SYSTEM_PROCESSOR wasm32)
-# A program is a module, count.wasm. Said here rather than in our
-# Platform/WASI.cmake: newer CMake (3.31 on Debian 13) brings a WASI platform
-# file of its own, which it reads instead, and which sets no suffix.
-set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
-set(CMAKE_CXX_COMPILER clang++)
-set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
-set(CMAKE_SYSROOT /usr)
-# This libc++ is built without exceptions, which WASI preview 1 lacks.
-set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
-# No name section: names only help a debugger, and they are most of the
-# module's bytes.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--strip-all)
+# WebAssembly for WASI (preview 1) on the project's own runtime (runtime/),
+# with no C library, so that the module imports only the calls the runtime
+# makes.
+include(${CMAKE_CURRENT_LIST_DIR}/wasm32.cmake)
+set(CMAKE_ASM_COMPILER clang)
+set(CMAKE_ASM_COMPILER_TARGET wasm32-wasi)
 
-find_program(count_tool_node node)
-if(count_tool_node)
-  # node warns on standard error that its WASI is experimental.
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${count_tool_node} --no-warnings ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
-endif()
+# Nothing links without the runtime, so check the compiler without linking.
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+
+set(COUNT_RUNTIME wasi)

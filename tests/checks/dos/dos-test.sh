@@ -5,9 +5,9 @@
 # the files it leaves. EMULATOR is dosbox (DOSBox), dosbox-x:CPU (DOSBox-X,
 # with that cputype) or freedos:CPU (the FreeDOS kernel under qemu, with
 # that -cpu). The environment names what the cases need:
-#   DOS_BUILD         the dos preset's build tree: COUNT.COM, tests/dos/*.COM
+#   DOS_BUILD         the dos preset's build: COUNT.COM, tests/checks/dos/*.COM
 #   PROGRAM           the COUNT.COM to run, where not DOS_BUILD's (a release's)
-#   REFERENCE_FORMAT  this machine's format_table, for FMTTEST.COM
+#   REFERENCE_FORMAT  this machine's format_reference, for FMTTEST.COM
 #   FREEDOS_IMAGE     the FreeDOS boot floppy, for freedos
 #   NODE              node, for dosbox-x
 #   MCOPY, MDIR       mtools; MKFS_FAT, FSCK_FAT dosfstools
@@ -22,7 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/c"
 cp "${PROGRAM:-$DOS_BUILD/COUNT.COM}" "$work/c/COUNT.COM"
-cp "$DOS_BUILD"/tests/dos/*.COM "$work/c/"
+cp "$DOS_BUILD"/tests/checks/dos/*.COM "$work/c/"
 
 # A full 1.44 MB floppy in B.IMG whose one file, FILL.TXT, has $1 bytes of
 # room left in its last cluster, and no free cluster: a DOS write to it

@@ -1,5 +1,7 @@
-// Runs the program under each condition in the table and checks the exact
-// bytes it writes and how it ends.
+// Runs the program under each condition of three tables and checks the
+// exact bytes it writes and how it ends: Inputs, what it is handed and must
+// ignore; Outputs, where its output goes; Faults, faults injected into its
+// writes and its close. Each case is a test named TABLE.CASE.
 //
 //   count_tests [gtest flags] [OPTION...] [EMULATOR...] PROGRAM
 //   count_tests [gtest flags] [OPTION...] @COMMAND_FILE
@@ -17,6 +19,7 @@
 //                       a non-blocking descriptor, rather than wait
 //   --strace=PATH       strace, which injects the faults of the Faults
 //                       table; without it they are skipped
+//   --options=FILE      more of these options, one a line
 
 #include "process.h"
 
@@ -25,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -32,7 +36,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <ostream>
 #include <string_view>
 
 namespace {
@@ -71,11 +74,6 @@ struct Case {
     const Outcome* if_giving_up_on_a_full_nonblocking_pipe = nullptr;
 };
 
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 std::vector<std::string> repeated(std::size_t n, const std::string& s)
 {
     return std::vector<std::string>(n, s);
@@ -92,7 +90,23 @@ std::vector<std::string> large_environment()
 
 const Outcome nothing_written{.exit_status = 1, .written = ""};
 
-const Case cases[] = {
+// What the program is handed and must ignore: arguments, environment and
+// standard input. Only a runner (an emulator, a C library's start-up)
+// reads them, so a platform runs this table where one does.
+const Case inputs[] = {
+    {.name = "stdin_closed", .in = Input::closed},
+    {.name = "stdin_pipe_with_data", .out = Output::pipe, .in = Input::pipe_with_data},
+    {.name = "odd_args",
+     .args = {"--help", "--version", "-n", "-", "--", "%s%s%s%n", "%d", "%", "", "\xff\xfe", "\xc3(", " "}},
+    {.name = "many_args", .args = repeated(10'000, "12")},
+    {.name = "env_cleared", .inherit_env = false},
+    {.name = "env_large", .extra_env = large_environment()},
+    {.name = "env_locale_and_posix",
+     .extra_env = {"LC_ALL=de_DE.UTF-8", "LANG=ar_EG.UTF-8", "POSIXLY_CORRECT=1", "COLUMNS=1"}},
+};
+
+// Where the output goes, and what becomes of it there.
+const Case outputs[] = {
     {.name = "file"},
     {.name = "pipe", .out = Output::pipe},
     // A parent that drains the pipe slowly: the write waits for room.
@@ -106,16 +120,6 @@ const Case cases[] = {
     // A parent that bounded the wait with a send timeout: once it has run
     // out, the output is lost.
     {.name = "full_socket_send_timeout", .out = Output::full_socket_with_send_timeout, .expected = nothing_written},
-    {.name = "stdin_closed", .in = Input::closed},
-    {.name = "stdin_pipe_with_data", .out = Output::pipe, .in = Input::pipe_with_data},
-    {.name = "option_like_args", .args = {"--help", "--version", "-n", "-", "--"}},
-    {.name = "format_directive_args", .args = {"%s%s%s%n", "%d", "%"}},
-    {.name = "empty_and_non_utf8_args", .args = {"", "\xff\xfe", "\xc3(", " "}},
-    {.name = "many_args", .args = repeated(10'000, "12")},
-    {.name = "env_cleared", .inherit_env = false},
-    {.name = "env_large", .extra_env = large_environment()},
-    {.name = "env_locale_and_posix",
-     .extra_env = {"LC_ALL=de_DE.UTF-8", "LANG=ar_EG.UTF-8", "POSIXLY_CORRECT=1", "COLUMNS=1"}},
     {.name = "full_device", .out = Output::full_device, .expected = {.exit_status = 1}},
     {.name = "stdout_closed", .out = Output::closed, .expected = {.exit_status = 1}},
     {.name = "reader_gone", .out = Output::pipe_without_reader, .expected = {.signal = SIGPIPE}},
@@ -176,7 +180,15 @@ protected:
     }
 };
 
-class Table : public Harnessed, public testing::WithParamInterface<Case> {};
+// One case of a table, a test of its own.
+class Run : public Harnessed {
+public:
+    explicit Run(const Case& case_to_run) : c(case_to_run) {}
+    void TestBody() override;
+
+private:
+    const Case& c;
+};
 
 // The launch of one case: the program with the case's arguments and
 // environment, under strace where the case injects a fault.
@@ -259,9 +271,8 @@ std::string stdout_taken_before_start()
            (preload ? std::string(" (LD_PRELOAD=") + preload + ")" : "");
 }
 
-TEST_P(Table, Run)
+void Run::TestBody()
 {
-    const Case& c = GetParam();
     if (const auto skip = cannot_carry.find(c.name); skip != cannot_carry.end())
         GTEST_SKIP() << skip->second;
     if (c.out == Output::closed) {
@@ -279,9 +290,15 @@ TEST_P(Table, Run)
     expect_outcome(c, ending);
 }
 
-const auto case_name = [](const testing::TestParamInfo<Case>& test) { return test.param.name; };
-INSTANTIATE_TEST_SUITE_P(Count, Table, testing::ValuesIn(cases), case_name);
-INSTANTIATE_TEST_SUITE_P(Faults, Table, testing::ValuesIn(faults), case_name);
+// Each case a test named TABLE.CASE (Outputs.file, say), so that a platform
+// runs the tables it names by a filter.
+template <std::size_t n>
+void register_table(const char* table, const Case (&cases)[n])
+{
+    for (const Case& c : cases)
+        testing::RegisterTest(table, c.name, nullptr, nullptr, __FILE__, __LINE__,
+                              [&c]() -> Harnessed* { return new Run(c); });
+}
 
 // The harness itself: a child that overstays is killed and reaped, so no
 // case can hang the suite.
@@ -303,16 +320,48 @@ TEST_F(Harnessed, PassesOnlyTheStandardStreams)
     EXPECT_EQ(ending.exit_status, 0) << path << " reached the child";
 }
 
-// Appends the command in the file, one argument a line.
-bool read_command(const std::string& path)
+// The lines of the file, or nothing where it cannot be read.
+std::optional<std::vector<std::string>> lines_of(const std::string& path)
 {
     std::ifstream file(path);
     if (!file) {
         std::cerr << "cannot read " << path << '\n';
-        return false;
+        return std::nullopt;
     }
+    std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);)
-        command.push_back(line);
+        lines.push_back(line);
+    return lines;
+}
+
+// Takes one argument of the harness's own: an option, or a part of the
+// command; false where it names a file that cannot be read.
+bool take(const std::string& arg)
+{
+    constexpr std::string_view skip_option = "--skip=";
+    constexpr std::string_view strace_option = "--strace=";
+    constexpr std::string_view options_option = "--options=";
+    if (arg.starts_with(skip_option)) {
+        const std::size_t colon = arg.find(':');
+        const std::string name = arg.substr(skip_option.size(), colon - skip_option.size());
+        cannot_carry[name] = colon == std::string::npos ? "" : arg.substr(colon + 1);
+    } else if (arg == "--gives-up-when-interrupted") {
+        gives_up_when_interrupted = true;
+    } else if (arg == "--gives-up-on-a-full-nonblocking-pipe") {
+        gives_up_on_a_full_nonblocking_pipe = true;
+    } else if (arg.starts_with(strace_option)) {
+        strace = arg.substr(strace_option.size());
+    } else if (arg.starts_with(options_option)) {
+        const auto options = lines_of(arg.substr(options_option.size()));
+        return options && std::all_of(options->begin(), options->end(), take);
+    } else if (arg.starts_with('@')) {
+        const auto lines = lines_of(arg.substr(1));
+        if (!lines)
+            return false;
+        command.insert(command.end(), lines->begin(), lines->end());
+    } else {
+        command.push_back(arg);
+    }
     return true;
 }
 
@@ -321,26 +370,11 @@ bool read_command(const std::string& path)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    constexpr std::string_view skip_option = "--skip=";
-    constexpr std::string_view strace_option = "--strace=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.starts_with(skip_option)) {
-            const std::size_t colon = arg.find(':');
-            const std::string name = arg.substr(skip_option.size(), colon - skip_option.size());
-            cannot_carry[name] = colon == std::string::npos ? "" : arg.substr(colon + 1);
-        } else if (arg == "--gives-up-when-interrupted") {
-            gives_up_when_interrupted = true;
-        } else if (arg == "--gives-up-on-a-full-nonblocking-pipe") {
-            gives_up_on_a_full_nonblocking_pipe = true;
-        } else if (arg.starts_with(strace_option)) {
-            strace = arg.substr(strace_option.size());
-        } else if (arg.starts_with('@')) {
-            if (!read_command(arg.substr(1)))
-                return 2;
-        } else {
-            command.push_back(arg);
-        }
-    }
+    register_table("Inputs", inputs);
+    register_table("Outputs", outputs);
+    register_table("Faults", faults);
+    for (int i = 1; i < argc; ++i)
+        if (!take(argv[i]))
+            return 2;
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,7 @@
 # the emulator, if any, then the program, one argument a line), whose
 # second write of its output strace makes fail with EIO, writes nothing
 # after the gap and exits with 1: what arrives is the start of what
-# REFERENCE, this machine's format_table, writes, and no more.
+# REFERENCE, this machine's format_reference, writes, and no more.
 set -u
 [ $# = 3 ] || { echo "usage: $0 STRACE REFERENCE COMMAND_FILE" >&2; exit 2; }
 strace=$1 reference=$2 command_file=$3

@@ -9,18 +9,18 @@ include_guard(GLOBAL)
 # the program's standard error. Debian 13's wine (10.0) aborts, in its
 # server and in every program it runs, wherever TMPDIR is set, even to
 # /tmp. The environment is in env's words.
-function(count_wine_environment variable prefix)
+function(count_windows_environment variable prefix)
   set(${variable} -u TMPDIR WINEPREFIX=${prefix} WINEDEBUG=-all PARENT_SCOPE)
 endfunction()
 
-# The main table, inside a fixture that starts wine's server first. No
-# harness options: under wine, a write to a full pipe waits and delivers,
-# so the table's ordinary outcomes hold.
-function(count_wine_tests preset)
-  count_wine_environment(environment ${count_platforms_dir}/${preset}/wine)
+# The harness's tables that the preset names, inside a fixture that starts
+# wine's server first. No harness options: under wine, a write to a full
+# pipe waits and delivers, so the tables' ordinary outcomes hold.
+function(count_windows_tests preset)
+  count_windows_environment(environment ${count_platforms_dir}/${preset}/wine)
   foreach(step IN ITEMS start stop)
     add_test(NAME ${preset}.wine_${step}
-      COMMAND env ${environment} sh ${PROJECT_SOURCE_DIR}/tests/wine-server.sh ${step}
+      COMMAND env ${environment} sh ${PROJECT_SOURCE_DIR}/tests/checks/wine-server.sh ${step}
               ${count_platform_${preset}_COUNT_WINE})
   endforeach()
   set_tests_properties(${preset}.wine_start PROPERTIES
@@ -30,15 +30,15 @@ function(count_wine_tests preset)
 endfunction()
 
 # The program, stripped, in a flat .zip with README.txt and LICENSE.txt.
-function(count_wine_pack out)
+function(count_windows_pack out)
   count_pack_flat_zip(${out} STRIP README.txt LICENSE.txt)
 endfunction()
 
 # The archive's count.exe, run as the tests run the build's: between the
 # server's start and its stop.
-function(count_wine_try preset build file work variable)
-  count_wine_environment(environment ${work}/wine)
-  set(server sh ${PROJECT_SOURCE_DIR}/tests/wine-server.sh)
+function(count_windows_try preset build file work variable)
+  count_windows_environment(environment ${work}/wine)
+  set(server sh ${PROJECT_SOURCE_DIR}/tests/checks/wine-server.sh)
   set(loader ${count_platform_${preset}_COUNT_WINE})
   count_try_step(${variable} ${preset} ${file} ${work} env ${environment} ${server} start ${loader})
   count_try_program(${variable} ${preset} ${build} ${file} ${work} MEMBER count.exe ENVIRONMENT ${environment})

@@ -1,0 +1,17 @@
+# Prints, for .ci/run, the setup steps that the platforms of
+# CMakePresets.json name (commands run in the source folder, such as
+# npm ci --prefix tests/checks/dos), one a line, each once.
+#   cmake -D SOURCE_DIR=dir -P platform-steps.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
+count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
+set(steps)
+foreach(platform IN LISTS COUNT_PLATFORMS)
+  foreach(made IN LISTS count_platform_${platform}_steps)
+    list(APPEND steps "${count_platform_${platform}_steps_${made}}")
+  endforeach()
+endforeach()
+if(steps)
+  list(REMOVE_DUPLICATES steps)
+  list(JOIN steps "\n" steps)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${steps}")
+endif()
