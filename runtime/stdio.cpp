@@ -8,6 +8,13 @@ namespace {
 
 constexpr long longest_item = 11;  // a number: a sign and the ten digits of a 32-bit int
 
+// The stream's buffer. What depends on its size: the DOS program's memory
+// block (runtime/dos/com.ld, 4 KiB with the stack), which the README and
+// the manual page state; the tests' format_table, whose output must fill
+// it several times; and the harness's short-write cases and one-write.sh,
+// which take the 29 bytes to go in one write.
+constexpr unsigned buffer_size = 512;
+
 // Writes value in decimal at out; returns the end of what it wrote.
 char* put_decimal(int value, char* out)
 {
@@ -38,7 +45,7 @@ char* put_decimal(int value, char* out)
 struct FILE {
     unsigned used;  // bytes of buffer not yet written
     bool failed;
-    char buffer[512];
+    char buffer[buffer_size];
 };
 
 // Zero when empty, so that a program has no initialised data, which takes a
@@ -60,7 +67,7 @@ extern "C" int printf(const char* format, ...)
     __builtin_va_start(args, format);
     char* const buffer = stream.buffer;
     // An item starts only where the longest one still fits.
-    char* const last_start = buffer + sizeof stream.buffer - longest_item;
+    char* const last_start = buffer + buffer_size - longest_item;
     char* out = buffer + stream.used;
     char* counted_from = out;
     int written = 0;

@@ -18,12 +18,17 @@ trap 'rm -f "$expected" "$got"' EXIT
 # The fault is aimed at the output file alone, by its name.
 "$strace" -f -qq -o /dev/null --trace-path="$got" -e inject=write:error=EIO:when=2 "$@" > "$got"
 status=$?
+size=$(wc -c < "$got") whole=$(wc -c < "$expected")
+if [ "$status" = 0 ] && [ "$size" = "$whole" ]; then
+    echo "only one write was made, so none was lost: format_table must write more" \
+        "than the runtime's stream buffers (buffer_size in runtime/stdio.cpp)" >&2
+    exit 1
+fi
 failed=0
 if [ "$status" != 1 ]; then
     echo "expected status 1 after the lost write, got $status" >&2
     failed=1
 fi
-size=$(wc -c < "$got") whole=$(wc -c < "$expected")
 if [ "$size" = 0 ] || [ "$size" -ge "$whole" ] || ! head -c "$size" "$expected" | cmp -s - "$got"; then
     echo "expected the bytes of the first write alone, the start of the $whole bytes; got $size bytes:" >&2
     od -c "$got" | tail -n 5 >&2

@@ -17,7 +17,8 @@ log=$(mktemp) out=$(mktemp)
 trap 'rm -f "$log" "$out"' EXIT
 "$strace" -f -qq -e trace=write,writev,pwrite64 -e signal=none --trace-path="$out" -o "$log" "$@" > "$out"
 if [ "$(grep -c 'write' "$log")" != 1 ] || ! grep -q 'write(1, ".*", 29) *= 29$' "$log"; then
-    echo "expected one write of 29 bytes to standard output, got:" >&2
+    echo "expected one write of 29 bytes to standard output, as the stream buffers" \
+        "them all (buffer_size in runtime/stdio.cpp); got:" >&2
     cat "$log" >&2
     exit 1
 fi

@@ -67,6 +67,7 @@ struct Case {
     std::vector<int> ignored_signals{};
     std::optional<rlim_t> file_size_limit{};
     const char* inject = nullptr;  // a fault for strace to inject: its -e inject= rule
+    const char* assumes = nullptr;  // what of the program the case takes for granted, told where it fails
 
     Outcome expected{};
     // What a build that gives up on the case's passing fault does instead.
@@ -89,6 +90,9 @@ std::vector<std::string> large_environment()
 }
 
 const Outcome nothing_written{.exit_status = 1, .written = ""};
+const char* const one_write =
+    "this case takes the 29 bytes to go in one write: a runtime's stream buffers at least that much "
+    "(buffer_size in runtime/stdio.cpp)";
 
 // What the program is handed and must ignore: arguments, environment and
 // standard input. Only a runner (an emulator, a C library's start-up)
@@ -151,9 +155,13 @@ const Case faults[] = {
     {.name = "write_would_block_once", .inject = "write:error=EAGAIN:when=1", .expected = nothing_written},
     // strace answers the first write itself, so the bytes it says were
     // taken never arrive: 10 of them, and then all but the last.
-    {.name = "write_short_once", .inject = "write:retval=10:when=1", .expected = {.written = all_numbers.substr(10)}},
+    {.name = "write_short_once",
+     .inject = "write:retval=10:when=1",
+     .assumes = one_write,
+     .expected = {.written = all_numbers.substr(10)}},
     {.name = "write_short_by_one_byte",
      .inject = "write:retval=28:when=1",
+     .assumes = one_write,
      .expected = {.written = all_numbers.substr(28)}},
     // A device that takes nothing, and never will: the output is lost,
     // however often the write is tried again.
@@ -283,6 +291,9 @@ void Run::TestBody()
     if (c.inject && strace.empty())
         GTEST_SKIP() << "install the Debian package strace";
 
+    std::optional<testing::ScopedTrace> assumption;
+    if (c.assumes)
+        assumption.emplace(__FILE__, __LINE__, c.assumes);
     const Ending ending = run(launch_for(c));
 
     ASSERT_EQ(ending.start_error, "");
