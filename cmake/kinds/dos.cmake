@@ -73,7 +73,7 @@ endfunction()
 # The program, unstripped (a .COM is a flat image), in a flat .ZIP with
 # 8.3 names in capitals.
 function(count_dos_pack out)
-  count_pack_flat_zip(${out} README.TXT LICENSE.TXT)
+  count_pack_flat_zip(${out} dos.txt README.TXT LICENSE.TXT)
 endfunction()
 
 # The archive's COUNT.COM, as the cases output and full_disk_append run the

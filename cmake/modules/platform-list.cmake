@@ -38,6 +38,7 @@
 #                             build, run (the release runs what it ships)
 #                             and pack
 #   count_platform_P_COUNT_...  the preset's cache variables
+#   count_platform_P_displayName  its name for people (Linux on x86-64)
 # and for every program or file that a platform needs, count_package_<it>;
 # and it includes the file of each platform's kind. The file's own
 # top-level vendor object lists, for the reader, the CPUs left out and why.
@@ -201,6 +202,8 @@ function(count_read_platforms source_dir version)
     endif()
     list(APPEND platforms ${PRESET})
     set(prefix count_platform_${PRESET})
+    count_preset_get(${prefix}_displayName ${PRESET} displayName)
+    list(APPEND results ${prefix}_displayName)
     count_preset_keys(variables ${PRESET} cacheVariables)
     list(FILTER variables INCLUDE REGEX "^COUNT_")
     foreach(variable IN LISTS variables)
