@@ -67,6 +67,14 @@ fitting_memory)
     run='FITMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers ERR.TXT=empty'
     numbers > "$work/numbers"
     : > "$work/empty" ;;
+longer_file)
+    # Standard output on the start of a longer file: the output replaces
+    # its first 29 bytes, and the rest stays, which a write of no bytes, to
+    # DOS an order to end the file there, would cut off.
+    run='LONGOUT.COM' status=0 check='LONG.TXT=overwritten'
+    tail='and the rest of the file, which stays'
+    { numbers | tr '0-9 ' x; printf '%s\r\n' "$tail"; } > "$work/c/LONG.TXT"
+    { numbers; printf '%s\r\n' "$tail"; } > "$work/overwritten" ;;
 pipe)
     # The command interpreter makes the pipe; ERRORLEVEL is the reader's.
     run='COUNT.COM | READER.COM' status=0 check='PIPE.TXT=numbers'
