@@ -28,7 +28,9 @@ function(count_tar_gz dir folder epoch out)
 endfunction()
 
 # count_install([STRIP]): the build installed into work/installed, its
-# program stripped where asked; sets program to the program's path.
+# program stripped where asked; sets program to the path of what it
+# installs into bin/: the program, and beside it a page's files where the
+# build has them.
 function(count_install)
   set(strip)
   if(ARGN STREQUAL "STRIP")
@@ -52,8 +54,9 @@ function(count_pack_tar_gz out)
 endfunction()
 
 # count_pack_flat_zip(OUT [STRIP] README LICENSE): the program, stripped
-# where asked, with README.md and LICENSE in CR LF under the names README
-# and LICENSE, flat, as Windows's and DOS's unzip tools expect.
+# where asked, and what is installed beside it, with README.md and LICENSE
+# in CR LF under the names README and LICENSE, flat, as Windows's and DOS's
+# unzip tools expect.
 function(count_pack_flat_zip out)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STRIP" "" "")
   list(GET arg_UNPARSED_ARGUMENTS 0 readme)
@@ -63,13 +66,16 @@ function(count_pack_flat_zip out)
     set(strip STRIP)
   endif()
   count_install(${strip})
-  get_filename_component(program_name ${program} NAME)
   set(flat ${work}/flat)
   file(MAKE_DIRECTORY ${flat})
-  file(COPY_FILE ${program} ${flat}/${program_name})
+  set(members ${license} ${readme})
+  foreach(installed IN LISTS program)
+    get_filename_component(name ${installed} NAME)
+    file(COPY_FILE ${installed} ${flat}/${name})
+    list(APPEND members ${name})
+  endforeach()
   file(COPY_FILE ${TEXTS}/README.md ${flat}/${readme})
   file(COPY_FILE ${TEXTS}/LICENSE ${flat}/${license})
-  set(members ${program_name} ${license} ${readme})
   list(SORT members)
   list(TRANSFORM members PREPEND ${flat}/ OUTPUT_VARIABLE paths)
   count_run(chmod u=rwX,go=rX ${flat} ${paths})
