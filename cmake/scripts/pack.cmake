@@ -28,7 +28,9 @@ function(count_tar_gz dir folder epoch out)
 endfunction()
 
 # count_install([STRIP]): the build installed into work/installed, its
-# program stripped where asked; sets program to the program's path.
+# program stripped where asked; sets program to the paths of what it
+# installs into bin/: the program, and beside it a page's files where the
+# build has them.
 function(count_install)
   set(strip)
   if(ARGN STREQUAL "STRIP")
@@ -69,9 +71,9 @@ function(count_pack_tar_gz out template)
 endfunction()
 
 # count_pack_flat_zip(OUT [STRIP] TEMPLATE README LICENSE): the program,
-# stripped where asked, with README (from TEMPLATE, as count_texts makes
-# it) and LICENSE in CR LF under the names README and LICENSE, flat, as
-# Windows's and DOS's unzip tools expect.
+# stripped where asked, and what is installed beside it, with README (from
+# TEMPLATE, as count_texts makes it) and LICENSE in CR LF under the names
+# README and LICENSE, flat, as Windows's and DOS's unzip tools expect.
 function(count_pack_flat_zip out)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STRIP" "" "")
   list(GET arg_UNPARSED_ARGUMENTS 0 template)
@@ -83,13 +85,16 @@ function(count_pack_flat_zip out)
   endif()
   count_install(${strip})
   count_texts(${template} CRLF)
-  get_filename_component(program_name ${program} NAME)
   set(flat ${work}/flat)
   file(MAKE_DIRECTORY ${flat})
-  file(COPY_FILE ${program} ${flat}/${program_name})
+  set(members ${license} ${readme})
+  foreach(installed IN LISTS program)
+    get_filename_component(name ${installed} NAME)
+    file(COPY_FILE ${installed} ${flat}/${name})
+    list(APPEND members ${name})
+  endforeach()
   file(COPY_FILE ${work}/texts/README ${flat}/${readme})
   file(COPY_FILE ${work}/texts/LICENSE ${flat}/${license})
-  set(members ${program_name} ${license} ${readme})
   list(SORT members)
   list(TRANSFORM members PREPEND ${flat}/ OUTPUT_VARIABLE paths)
   count_run(chmod u=rwX,go=rX ${flat} ${paths})
