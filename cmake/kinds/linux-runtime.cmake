@@ -8,7 +8,9 @@ include_guard(GLOBAL)
 # (whose signal the preset's "trap" names; skipped where its emulator cannot
 # show it, as its "skips" say for exit_refused), a layout with no page both
 # writable and executable, and the stripped program's size. strace injects
-# into the calls that an emulator makes for the program.
+# into the calls that an emulator makes for the program. Where the preset
+# names a kernel, the program under that kernel too, booted under
+# qemu-system (tests/kernel/kernel-tests.cmake).
 function(count_linux-runtime_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
@@ -31,6 +33,9 @@ function(count_linux-runtime_tests preset)
             ${CMAKE_COMMAND} ${build} ${build}/stripped)
   count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute
                     ${preset}.stripped_size)
+  if(count_platform_${preset}_kernel)
+    count_kernel_test(${preset})
+  endif()
 endfunction()
 
 # As linux's.
