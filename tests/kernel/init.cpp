@@ -1,7 +1,8 @@
 // The init of the initramfs that boots Debian's kernel for one CPU under
-// qemu-system: it runs /count in each way of its table, where only a real
-// kernel answers (qemu-user has no seccomp, the host's page size and its own
-// way of waiting), prints one line a case on the console,
+// qemu-system: it runs /count in each way of its table, as only a real
+// kernel answers (qemu-user has no seccomp, and runs a program on this
+// machine's page size and its own way of waiting), prints one line a case
+// on the console,
 //
 //   count-kernel: CASE ok
 //   count-kernel: CASE FAIL what happened
@@ -127,9 +128,9 @@ bool refuse_exit()
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    const sock_fprog program{.len = sizeof filter / sizeof filter[0], .filter = filter};
+    const sock_fprog compiled{.len = sizeof filter / sizeof filter[0], .filter = filter};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+           syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &compiled) == 0;
 }
 
 // The child's side of a case, up to the exec; any failure ends it with 127.

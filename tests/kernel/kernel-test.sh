@@ -24,7 +24,9 @@ shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/root"
-"$CXX" -std=c++20 -static -O2 -s -Wall -Wextra -Werror -D "COUNT_AUDIT_ARCH=$AUDIT_ARCH" \
+# With the warnings of the project's own code (cmake/modules/warnings.cmake).
+"$CXX" -std=c++20 -static -O2 -s -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wcast-qual \
+    -Wformat=2 -Wold-style-cast -Wundef -Werror -D "COUNT_AUDIT_ARCH=$AUDIT_ARCH" \
     -o "$work/root/init" "$(dirname "$0")/init.cpp"
 "$CMAKE" --install "$build" --prefix "$work/installed" --strip > /dev/null
 cp "$work/installed/bin/count" "$work/root/count"
