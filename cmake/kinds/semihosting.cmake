@@ -1,0 +1,34 @@
+# Bare-metal images over semihosting, one board each: the project's own
+# runtime with the board's folder of runtime/semihosting/, built by
+# semihosting.cmake and run under the qemu system emulator that the
+# preset's "qemu" names (its program and the board's options), through
+# cmake/runners/semihosting-run.sh. The preset's "size" bounds the image's
+# size.
+include_guard(GLOBAL)
+
+# The table and the injected faults, the runtime's printf against this
+# machine's C library's, the output in one write and the image's size.
+# qemu's CPU thread makes the program's writes, which strace follows.
+function(count_semihosting_tests preset)
+  set(build ${count_platforms_dir}/${preset})
+  count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
+  count_format_test(${preset})
+  count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
+  # A layout aligned to pages, or anything linked in beside the runtime,
+  # would be far over the bound.
+  add_test(NAME ${preset}.size
+    COMMAND sh -c "size=$(wc -c < \"$0\") && echo \"$size bytes, at most $1\" && [ \"$size\" -le \"$1\" ]"
+            ${build}/count.elf ${count_platform_${preset}_size})
+  count_needs_build(${preset} ${preset}.one_write ${preset}.size)
+endfunction()
+
+# The image itself, linked without its symbols.
+function(count_semihosting_pack out)
+  count_pack_program(${out})
+endfunction()
+
+# The image, run as count.command runs the build's.
+function(count_semihosting_try preset build file work variable)
+  count_try_program(${variable} ${preset} ${build} ${file} ${work})
+  return(PROPAGATE ${variable})
+endfunction()
