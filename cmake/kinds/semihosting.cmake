@@ -3,12 +3,14 @@
 # semihosting.cmake and run under the qemu system emulator that the
 # preset's "qemu" names (its program and the board's options), through
 # cmake/runners/semihosting-run.sh. The preset's "size" bounds the image's
-# size.
+# size; its "stack-top", where the image's segments do not hold its stack,
+# names the top of it.
 include_guard(GLOBAL)
 
 # The table and the injected faults, the runtime's printf against this
-# machine's C library's, the output in one write and the image's size.
-# qemu's CPU thread makes the program's writes, which strace follows.
+# machine's C library's, the output in one write, the image's size, and
+# the board's own cases (tests/semihosting/board-test.sh). qemu's CPU
+# thread makes the program's writes, which strace follows.
 function(count_semihosting_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset} FILTER "Count/*:Faults/*" ARGS ${count_strace})
@@ -19,7 +21,16 @@ function(count_semihosting_tests preset)
   add_test(NAME ${preset}.size
     COMMAND sh -c "size=$(wc -c < \"$0\") && echo \"$size bytes, at most $1\" && [ \"$size\" -le \"$1\" ]"
             ${build}/count.elf ${count_platform_${preset}_size})
-  count_needs_build(${preset} ${preset}.one_write ${preset}.size)
+  set(board_tests)
+  foreach(case IN ITEMS many_arguments garbage_ram fault)
+    add_test(NAME ${preset}.${case}
+      COMMAND env READELF=${count_tool_readelf} STACK_TOP=${count_platform_${preset}_stack-top}
+              sh ${PROJECT_SOURCE_DIR}/tests/semihosting/board-test.sh ${case} ${build})
+    list(APPEND board_tests ${preset}.${case})
+  endforeach()
+  # Each run is bounded at 60 s by the script itself.
+  set_tests_properties(${board_tests} PROPERTIES TIMEOUT 90)
+  count_needs_build(${preset} ${preset}.one_write ${preset}.size ${board_tests})
 endfunction()
 
 # The image itself, linked without its symbols.
