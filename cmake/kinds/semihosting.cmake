@@ -30,8 +30,8 @@ function(count_semihosting_tests preset)
               sh ${PROJECT_SOURCE_DIR}/tests/semihosting/board-test.sh ${case} ${build})
     list(APPEND board_tests ${preset}.${case})
   endforeach()
-  # Each run is bounded at 60 s by the script itself.
-  set_tests_properties(${board_tests} PROPERTIES TIMEOUT 90)
+  # Each run is bounded at 30 s by the script itself.
+  set_tests_properties(${board_tests} PROPERTIES TIMEOUT 60)
   count_needs_build(${preset} ${preset}.one_write ${preset}.size ${board_tests})
   include(${PROJECT_SOURCE_DIR}/tests/semihosting/fake-host.cmake)
 endfunction()

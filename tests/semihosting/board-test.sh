@@ -3,7 +3,7 @@
 #
 # One case of a board's image, run as BUILD/count.command says (the
 # runner, qemu, the board's options, then the image), each run bounded at
-# 60 s:
+# 30 s:
 #   many_arguments  count.elf with 100,000 arguments of 7 bytes: the 29
 #                   bytes and status 0, where packed into qemu's options
 #                   they would be over the kernel's 128 KiB for one argument
@@ -55,7 +55,7 @@ many_arguments)
     # command line, a quarter of the stack's limit; xargs runs the image
     # once, or fails.
     yes 1234567 | head -n 100000 > "$work/arguments"
-    timeout 60 xargs -x -s 1000000 "$runner" "$qemu" "$machine" "$program" < "$work/arguments" > "$work/out" ||
+    timeout 30 xargs -x -s 1000000 "$runner" "$qemu" "$machine" "$program" < "$work/arguments" > "$work/out" ||
         status=$?
     check "$program with 100,000 arguments" 0 "$expected" "$status"
     ;;
@@ -104,13 +104,13 @@ garbage_ram)
         end=$((STACK_TOP))
     fi
     garbage "$start" "$end"
-    timeout 60 "$runner" "$qemu" "$options" "$image" > "$work/out" || status=$?
+    timeout 30 "$runner" "$qemu" "$options" "$image" > "$work/out" || status=$?
     check "$program, its memory full of garbage" 0 "$expected" "$status"
     ;;
 fault)
     trap_command=$build/tests/semihosting/trap.command
     { IFS= read -r runner && IFS= read -r qemu && IFS= read -r machine && IFS= read -r program; } < "$trap_command"
-    timeout 60 "$runner" "$qemu" "$machine" "$program" > "$work/out" || status=$?
+    timeout 30 "$runner" "$qemu" "$machine" "$program" > "$work/out" || status=$?
     check "$program" 1 '' "$status"
     ;;
 *)
