@@ -5,6 +5,14 @@
 # cmake/runners/semihosting-run.sh. The preset's "size" bounds the image's
 # size; its "stack-top", where the image's segments do not hold its stack,
 # names the top of it.
+#
+# What qemu's semihosting does, on every board, from runs under 7.2
+# (Debian 12) and 10.0 (Debian 13): SYS_WRITE answers a host write that
+# failed with "none written", and SYS_ERRNO then says nothing, so the
+# runtime gives up on an interrupted write and on a full non-blocking pipe
+# alike (the hidden preset's harness options); on a closed standard output
+# the write fails, and the status is 1. qemu keeps its own standard output
+# open at SYS_CLOSE and ignores SIGPIPE (the preset's skips).
 include_guard(GLOBAL)
 
 # The table and the injected faults, the runtime's printf against this
