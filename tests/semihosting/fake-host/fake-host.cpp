@@ -37,11 +37,11 @@ struct Host {
     bool exit_returns;
 };
 
-unsigned long whole(int, unsigned long asked)
+unsigned long whole(int /*call*/, unsigned long asked)
 {
     return asked;
 }
-long the_rest(int, unsigned long asked, unsigned long taken)
+long the_rest(int /*call*/, unsigned long asked, unsigned long taken)
 {
     return static_cast<long>(asked - taken);
 }
@@ -92,13 +92,14 @@ void hand_on(const char* bytes, unsigned long n)
 long semihosting::call(unsigned long operation, const void* block)
 {
     const auto* words = static_cast<const std::uintptr_t*>(block);
+    const auto* pointers = static_cast<const char* const*>(block);
     switch (operation) {
     case 0x01: {  // SYS_OPEN: name, mode, the name's length without its terminator
-        const auto* name = reinterpret_cast<const char*>(words[0]);
+        const char* name = pointers[0];
         if (opened)
             broken("opens the console twice");
         if (words[2] != 3 || std::memcmp(name, ":tt", 4) != 0 || words[1] != 4)
-            broken("opens another file than \":tt\", 3 bytes, in mode 4 (\"w\")");
+            broken(R"(opens another file than ":tt", 3 bytes, in mode 4 ("w"))");
         opened = true;
         return host->open;
     }
@@ -115,7 +116,7 @@ long semihosting::call(unsigned long operation, const void* block)
         if (writes == most_writes)
             broken("still writing after 1000 writes");
         const unsigned long taken = host->take(writes, asked);
-        hand_on(reinterpret_cast<const char*>(words[1]), taken);
+        hand_on(pointers[1], taken);
         return host->not_written(writes++, asked, taken);
     }
     case 0x20:  // SYS_EXIT_EXTENDED: reason, subcode
