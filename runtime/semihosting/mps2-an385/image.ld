@@ -1,7 +1,9 @@
-/* The program's image for the MPS2 board's AN385 (Cortex-M3), as qemu's
-   mps2-an385 machine models it: all of it in the 4 MiB of ZBT SSRAM1 at
-   address 0, the vector table first, since the processor reads it there at
-   reset, and the stack down from the top. */
+/* The program's image for Arm's MPS2 board with its AN385 design (a
+   Cortex-M3, Armv7-M), as qemu's mps2-an385 machine models it: all of it
+   in the 4 MiB of ZBT SSRAM1 at address 0, the vector table first, since
+   the processor reads it there at reset, and the stack down from the top.
+   qemu's -kernel loads every segment in place, so the start-up copies
+   nothing. */
 MEMORY
 {
     ssram1 (rwx) : ORIGIN = 0, LENGTH = 4M
