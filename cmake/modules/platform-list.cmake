@@ -229,7 +229,7 @@ function(count_read_platforms source_dir version)
       set(${prefix}_${key})
       list(APPEND results ${prefix}_${key})
       # A Linux build for this machine's CPU runs without its emulator, as
-      # linux-cross.cmake decides.
+      # linux-cpu.cmake decides.
       if(key STREQUAL "run" AND COUNT_CPU STREQUAL host_cpu)
         continue()
       endif()
