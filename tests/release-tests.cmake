@@ -1,12 +1,13 @@
 # The release, built twice, from the git work tree and from its own Debian
 # source package (the second time with dpkg settings of a packager's, which
 # it must shut out), must come out the same; then its Debian packages are
-# checked as Debian checks packages.
+# checked as Debian checks packages, and rebuilt as a packager rebuilds
+# them.
 set(release_check ${CMAKE_BINARY_DIR}/release-check)
 set(released ${release_check}/first/build/release/dist)
 # The release is whole or fails, so its checks need all that every file of
 # it needs.
-set(needs git ${count_debian_package_needs})
+set(needs git ${count_release_debian_needs})
 foreach(platform IN LISTS COUNT_PLATFORMS)
   list(APPEND needs ${count_platform_${platform}_release_needs})
 endforeach()
@@ -50,6 +51,18 @@ if(release.lintian_available)
     COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb \"$2\"/*.dsc"
             ${count_tool_lintian} ${released} ${release_check}/source-package)
   set_tests_properties(release.lintian PROPERTIES FIXTURES_REQUIRED release)
+endif()
+
+# A packager's plain rebuild of the source package, with its tests, which
+# need the package's build dependencies, gives the release's .deb.
+count_missing(rebuild_missing strace ${count_debian_package_needs})
+if(rebuild_missing)
+  count_left_out(release.deb_rebuild PACKAGES ${rebuild_missing})
+else()
+  add_test(NAME release.deb_rebuild
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-rebuild.sh ${release_check}/source-package ${released}
+            ${release_check}/rebuild)
+  set_tests_properties(release.deb_rebuild PROPERTIES FIXTURES_REQUIRED release TIMEOUT 300)
 endif()
 
 # Only what can show on the program's CPU and what this hardening-check

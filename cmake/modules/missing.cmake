@@ -19,6 +19,9 @@ set(count_package_/usr/share/build-essential/list build-essential)
 # What the release's Debian package is made with; dpkg-buildpackage refuses
 # to build where build-essential is missing, whatever debian/control asks.
 set(count_debian_package_needs dpkg-buildpackage dh /usr/share/build-essential/list)
+# The release's, which also dates the record of the build (build-deb.cmake).
+set(count_package_faketime faketime)
+set(count_release_debian_needs ${count_debian_package_needs} faketime)
 function(count_missing variable)
   set(missing)
   foreach(need IN LISTS ARGN)

@@ -7,9 +7,10 @@
 #   count-<version>.tar.gz      the source
 #   count_<version>-<revision>.dsc, count_<version>-<revision>.debian.tar.xz
 #                               the Debian source package over that source
-#   count_<version>-<revision>_<arch>.deb
+#   count_<version>-<revision>_<arch>.deb, count_<version>-<revision>_<arch>.buildinfo
 #                               the Debian package, as dpkg-buildpackage
-#                               builds it from the source package
+#                               builds it from the source package, and the
+#                               record of that build
 #   SHA256SUMS                  over all of them
 # Each is built, staged and packed by one script, so nothing rewrites what
 # another tool wrote. Where this machine lacks what a file needs, configuring
@@ -38,9 +39,10 @@ set(dist ${PROJECT_BINARY_DIR}/dist)
 set(scripts ${PROJECT_SOURCE_DIR}/cmake/scripts)
 file(REMOVE_RECURSE ${dist})
 
-# Every time in the release is SOURCE_DATE_EPOCH, as reproducible builds
-# set it; or else the last commit's; or else, in an unpacked source
-# archive, the one that the archive records.
+# Every time in the release, but the Debian packages' (below), is
+# SOURCE_DATE_EPOCH, as reproducible builds set it; or else the last
+# commit's; or else, in an unpacked source archive, the one that the
+# archive records.
 set(source_record ${PROJECT_SOURCE_DIR}/source-archive.cmake)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -167,11 +169,12 @@ endif()
 
 # The Debian packages: the source package, over the source archive as its
 # upstream tarball, and the binary package that dpkg-buildpackage makes of
-# it, without its tests (the release's are run elsewhere), in a folder of
-# their own, since it writes its files beside the tree that it builds.
-# Their times are the release's, not the date of the newest entry of
-# debian/changelog, which dpkg-buildpackage would take.
-count_missing(missing ${count_debian_package_needs})
+# it, without its tests (the release's are run elsewhere), with the
+# .buildinfo that records that build, in a folder of their own, since it
+# writes its files beside the tree that it builds. Their time is the newest
+# debian/changelog entry's, as dpkg-buildpackage takes it by itself, so that
+# a packager's rebuild of the source package gives the same .deb.
+count_missing(missing ${count_release_debian_needs})
 if(missing)
   leave_out_lacking("the Debian packages" ${missing})
 elseif(NOT EXISTS ${PROJECT_SOURCE_DIR}/debian/changelog)
@@ -183,13 +186,13 @@ else()
                   OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
   set(debian_files count_${debian_version}.dsc count_${debian_version}.debian.tar.xz
-                   count_${debian_version}_${architecture}.deb)
+                   count_${debian_version}_${architecture}.deb count_${debian_version}_${architecture}.buildinfo)
   if(TARGET release_source)
     list(TRANSFORM debian_files PREPEND ${dist}/ OUTPUT_VARIABLE debian_paths)
     add_custom_target(release_deb ALL
-      COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-              ${CMAKE_COMMAND} -D SOURCE=${dist}/${source} -D DEBIAN=${PROJECT_SOURCE_DIR}/debian
-              -D WORK=${PROJECT_BINARY_DIR}/deb -D DIST=${dist} "-D FILES=${debian_files}"
+      COMMAND ${CMAKE_COMMAND} -D SOURCE=${dist}/${source} -D DEBIAN=${PROJECT_SOURCE_DIR}/debian
+              -D WORK=${PROJECT_BINARY_DIR}/deb -D DIST=${dist} -D FAKETIME=${count_tool_faketime}
+              "-D FILES=${debian_files}"
               -P ${scripts}/build-deb.cmake
       BYPRODUCTS ${debian_paths}
       VERBATIM)
