@@ -8,6 +8,7 @@
 include_guard(GLOBAL)
 set(count_package_strace strace)
 set(count_package_git git)
+set(count_package_gpg gnupg)
 set(count_package_lintian lintian)
 set(count_package_hardening-check devscripts)
 set(count_package_dpkg-deb dpkg)

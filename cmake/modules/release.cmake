@@ -12,6 +12,9 @@
 #                               builds it from the source package, and the
 #                               record of that build
 #   SHA256SUMS                  over all of them
+#   SHA256SUMS.asc, count-<version>.tar.gz.asc, signing-key.asc
+#                               where the maintainer's key is given, their
+#                               signatures and the key's public part
 # Each is built, staged and packed by one script, so nothing rewrites what
 # another tool wrote. Where this machine lacks what a file needs, configuring
 # fails and names the packages to install, unless COUNT_RELEASE_PARTIAL asks
@@ -221,10 +224,18 @@ if(left_out)
   message(WARNING "A partial release, as COUNT_RELEASE_PARTIAL asks; it leaves out:\n  ${lacking}\n${install}")
 endif()
 
-# Last, the sums.
+# Last, the sums, then the signatures of the sums and of the source, where
+# the environment of the build names the maintainer's key
+# (sign-release.cmake).
 list(TRANSFORM files PREPEND ${dist}/ OUTPUT_VARIABLE paths)
+count_missing(signing_missing gpg)
+set(signed SHA256SUMS)
+if(TARGET release_source)
+  list(APPEND signed ${source})
+endif()
 add_custom_target(release ALL
   COMMAND ${CMAKE_COMMAND} -D "FILES=${paths}" -D OUT=${dist}/SHA256SUMS -P ${scripts}/sha256sums.cmake
+  COMMAND ${CMAKE_COMMAND} -D GPG=${count_tool_gpg} -D DIST=${dist} "-D FILES=${signed}" -P ${scripts}/sign-release.cmake
   VERBATIM)
 if(targets)
   add_dependencies(release ${targets})
