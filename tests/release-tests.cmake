@@ -65,6 +65,33 @@ else()
   set_tests_properties(release.deb_rebuild PROPERTIES FIXTURES_REQUIRED release TIMEOUT 300)
 endif()
 
+# The bill of materials names each release file with SHA256SUMS's sum,
+# both ways; and it is SPDX 2.3 by the published JSON schema, schemas/
+# spdx-schema.json of the tag v2.3 of github.com/spdx/spdx-spec, kept in
+# tests/sbom/ with its SHA-256 pinned here, which Ajv checks.
+set(sbom count-${PROJECT_VERSION}.spdx.json)
+set(sbom_check ${CMAKE_CURRENT_LIST_DIR}/sbom/check-sbom.mjs)
+set(spdx_schema ${CMAKE_CURRENT_LIST_DIR}/sbom/spdx-schema.json)
+set(spdx_schema_sha256 239208b7ac287b3cf5d9a9af23f9d69863971102a5e1587a27a398b43490b89b)
+count_missing(sbom_missing node)
+if(sbom_missing)
+  count_left_out(release.sbom PACKAGES ${sbom_missing})
+  count_left_out(release.sbom_schema PACKAGES ${sbom_missing})
+else()
+  add_test(NAME release.sbom COMMAND ${count_tool_node} ${sbom_check} ${released} ${sbom})
+  set_tests_properties(release.sbom PROPERTIES FIXTURES_REQUIRED release TIMEOUT 60)
+  if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/sbom/node_modules/ajv/package.json)
+    count_left_out(release.sbom_schema STEPS "npm ci --prefix tests/sbom")
+  elseif(NOT EXISTS ${spdx_schema})
+    count_skipped_test(release.sbom_schema
+      "tests/sbom/spdx-schema.json, SPDX 2.3's JSON schema (SHA-256 ${spdx_schema_sha256}), is not in this tree")
+  else()
+    add_test(NAME release.sbom_schema
+      COMMAND ${count_tool_node} ${sbom_check} ${released} ${sbom} ${spdx_schema} ${spdx_schema_sha256})
+    set_tests_properties(release.sbom_schema PROPERTIES FIXTURES_REQUIRED release TIMEOUT 60)
+  endif()
+endif()
+
 # Only what can show on the program's CPU and what this hardening-check
 # knows of; deb-hardening.sh says what it leaves out and why.
 if(release.hardening_available)

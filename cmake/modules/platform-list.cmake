@@ -13,6 +13,12 @@
 #               (and exit_refused, the linux-runtime kind's trap check)
 #   harness     options for the test harness
 #   release     the name of its release file, if it has one
+#   carries     {"file": "SPDX licence"}: the code of others that the
+#               program takes in besides the project's own, each by a file
+#               that its compiler links in (-print-file-name), with the
+#               licence of what it takes from that file's Debian package
+#               (a LicenseRef-<name> is that package's copyright file's
+#               licence <name>), for the release's bill of materials
 #   trap        the signal that a refused exit ends with, on the runtime's
 #               Linux builds
 #   any other   a string for its kind's tests (a firmware's path, say)
