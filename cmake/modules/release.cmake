@@ -212,11 +212,9 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git OR EXISTS ${source_record})
             -D WORK=${PROJECT_BINARY_DIR}/source -D OUT=${dist}/${source} -P ${scripts}/pack-source.cmake
     BYPRODUCTS ${dist}/${source}
     VERBATIM)
-  set(source_tools cmake tar gzip)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    list(APPEND source_tools git)
-  endif()
-  count_describe(${source} LICENCE "${source_licence}" TOOLS ${source_tools})
+  # Packed by tar and gzip alike from a work tree and from an unpacked
+  # archive, where git, which lists the files of the first, has no part.
+  count_describe(${source} LICENCE "${source_licence}" TOOLS cmake tar gzip)
   list(APPEND files ${source})
   list(APPEND targets release_source)
 else()
