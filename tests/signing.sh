@@ -88,7 +88,8 @@ if [ -n "$(find "$dist" -name '*.asc')" ]; then
     echo "an unsigned release keeps signatures: $(find "$dist" -name '*.asc')" >&2
     failed=1
 fi
-if ! grep -q 'is not signed' "$work/unsigned.log"; then
+# CMake wraps a warning's lines.
+if ! tr -s ' \n' '  ' < "$work/unsigned.log" | grep -q 'is not signed'; then
     echo "an unsigned release does not say so:" >&2
     cat "$work/unsigned.log" >&2
     failed=1
