@@ -8,6 +8,7 @@
 include_guard(GLOBAL)
 set(count_package_strace strace)
 set(count_package_git git)
+set(count_package_gpg gnupg)
 set(count_package_lintian lintian)
 set(count_package_hardening-check devscripts)
 set(count_package_dpkg-deb dpkg)
@@ -19,6 +20,9 @@ set(count_package_/usr/share/build-essential/list build-essential)
 # What the release's Debian package is made with; dpkg-buildpackage refuses
 # to build where build-essential is missing, whatever debian/control asks.
 set(count_debian_package_needs dpkg-buildpackage dh /usr/share/build-essential/list)
+# The release's, which also dates the record of the build (build-deb.cmake).
+set(count_package_faketime faketime)
+set(count_release_debian_needs ${count_debian_package_needs} faketime)
 function(count_missing variable)
   set(missing)
   foreach(need IN LISTS ARGN)

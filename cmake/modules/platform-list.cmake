@@ -19,6 +19,12 @@
 #               where a runner or a C library stands between it and what
 #               it is handed (an emulator, a loader)
 #   release     the name of its release file, if it has one
+#   carries     {"file": "SPDX licence"}: the code of others that the
+#               program takes in besides the project's own, each by a file
+#               that its compiler links in (-print-file-name), with the
+#               licence of what it takes from that file's Debian package
+#               (a LicenseRef-<name> is that package's copyright file's
+#               licence <name>), for the release's bill of materials
 #   trap        the signal that a refused exit ends with, on the runtime's
 #               Linux builds (kind linux)
 #   uname       what uname -m says on its CPU, where that is not COUNT_CPU
@@ -47,7 +53,10 @@
 #   count_platform_P_displayName  its name for people (Linux on x86-64)
 # and for every program or file that a platform needs, count_package_<it>;
 # and it includes the file of each platform's kind. The file's own
-# top-level vendor object lists, for the reader, the CPUs left out and why.
+# top-level vendor object lists, for the reader, the CPUs left out and why,
+# and the setup steps that tests other than a platform's need, by name:
+# count_step_<name> (count_step_kernels, say), and their names in
+# COUNT_STEPS.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-names.cmake)
 
@@ -270,6 +279,16 @@ function(count_read_platforms source_dir version)
     endforeach()
   endforeach()
 
+  set(steps)
+  string(JSON object ERROR_VARIABLE none GET "${presets}" vendor count steps)
+  if(NOT none)
+    count_json_list(steps "${object}")
+    foreach(step IN LISTS steps)
+      string(JSON command GET "${object}" ${step})
+      set(count_step_${step} "${command}" PARENT_SCOPE)
+    endforeach()
+  endif()
+  set(COUNT_STEPS ${steps} PARENT_SCOPE)
   set(COUNT_PLATFORMS ${platforms} PARENT_SCOPE)
   list(REMOVE_DUPLICATES results)
   foreach(result IN LISTS results)

@@ -7,10 +7,16 @@
 #   count-<version>.tar.gz      the source
 #   count_<version>-<revision>.dsc, count_<version>-<revision>.debian.tar.xz
 #                               the Debian source package over that source
-#   count_<version>-<revision>_<arch>.deb
+#   count_<version>-<revision>_<arch>.deb, count_<version>-<revision>_<arch>.buildinfo
 #                               the Debian package, as dpkg-buildpackage
-#                               builds it from the source package
+#                               builds it from the source package, and the
+#                               record of that build
+#   count-<version>.spdx.json   the bill of materials: each of the above,
+#                               its licence and what made it (sbom.cmake)
 #   SHA256SUMS                  over all of them
+#   SHA256SUMS.asc, count-<version>.tar.gz.asc, signing-key.asc
+#                               where the maintainer's key is given, their
+#                               signatures and the key's public part
 # Each is built, staged and packed by one script, so nothing rewrites what
 # another tool wrote. Where this machine lacks what a file needs, configuring
 # fails and names the packages to install, unless COUNT_RELEASE_PARTIAL asks
@@ -38,9 +44,10 @@ set(dist ${PROJECT_BINARY_DIR}/dist)
 set(scripts ${PROJECT_SOURCE_DIR}/cmake/scripts)
 file(REMOVE_RECURSE ${dist})
 
-# Every time in the release is SOURCE_DATE_EPOCH, as reproducible builds
-# set it; or else the last commit's; or else, in an unpacked source
-# archive, the one that the archive records.
+# Every time in the release, but the Debian packages' (below), is
+# SOURCE_DATE_EPOCH, as reproducible builds set it; or else the last
+# commit's; or else, in an unpacked source archive, the one that the
+# archive records.
 set(source_record ${PROJECT_SOURCE_DIR}/source-archive.cmake)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -108,6 +115,42 @@ function(count_try_tar_gz variable preset build file work)
   return(PROPAGATE ${variable})
 endfunction()
 
+# What the bill of materials says of each file (sbom.cmake reads it):
+# count_describe(FILE LICENCE licence [BUILD dir] [FROM file] [DESCRIBES file]
+#                [TOOLS program...] [CARRIES file licence...] [LOADS file licence...])
+set(sbom_facts)
+function(count_describe name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LICENCE;BUILD;FROM;DESCRIBES" "TOOLS;CARRIES;LOADS")
+  set(facts "set(sbom_${name}_licence [[${arg_LICENCE}]])\n")
+  foreach(key IN ITEMS BUILD FROM DESCRIBES TOOLS)
+    string(TOLOWER ${key} variable)
+    string(APPEND facts "set(sbom_${name}_${variable} [[${arg_${key}}]])\n")
+  endforeach()
+  foreach(key IN ITEMS CARRIES LOADS)
+    string(TOLOWER ${key} variable)
+    set(parts)
+    set(pairs ${arg_${key}})
+    while(pairs)
+      list(POP_FRONT pairs part licence)
+      list(APPEND parts ${part})
+      string(APPEND facts "set(sbom_${name}_${variable}_${part} [[${licence}]])\n")
+    endwhile()
+    string(APPEND facts "set(sbom_${name}_${variable} [[${parts}]])\n")
+  endforeach()
+  set(sbom_facts "${sbom_facts}${facts}" PARENT_SCOPE)
+endfunction()
+
+# The project's own licence and copyright, as .reuse/dep5 states them for
+# its files, and its authors; the source archive has every licence there.
+file(STRINGS ${PROJECT_SOURCE_DIR}/.reuse/dep5 dep5_licences REGEX "^License: ")
+list(TRANSFORM dep5_licences REPLACE "^License: " "")
+list(REMOVE_DUPLICATES dep5_licences)
+list(JOIN dep5_licences " AND " source_licence)
+file(STRINGS ${PROJECT_SOURCE_DIR}/.reuse/dep5 dep5_copyright REGEX "^Copyright: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright: " "Copyright (c) " own_copyright "${dep5_copyright}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/.reuse/dep5 dep5_contact REGEX "^Upstream-Contact: ")
+string(REGEX REPLACE "^Upstream-Contact: (.*) <(.*)>$" "\\1 (\\2)" authors "${dep5_contact}")
+
 # Each platform's file. Two platforms cannot share one.
 foreach(platform IN LISTS COUNT_PLATFORMS)
   set(name ${count_platform_${platform}_release})
@@ -139,6 +182,16 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
     ${try}
     BYPRODUCTS ${dist}/${name}
     VERBATIM)
+  set(carries)
+  foreach(part IN LISTS count_platform_${platform}_carries)
+    list(APPEND carries ${part} "${count_platform_${platform}_carries_${part}}")
+  endforeach()
+  set(packers ${count_platform_${platform}_pack})
+  if(name MATCHES "\\.tar\\.gz$")
+    list(APPEND packers tar gzip)
+  endif()
+  count_describe(${name} LICENCE MIT BUILD ${build} FROM count-${PROJECT_VERSION}.tar.gz
+                 TOOLS cmake ${packers} CARRIES ${carries})
   list(APPEND files ${name})
   list(APPEND targets release_${platform})
 endforeach()
@@ -153,6 +206,9 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git OR EXISTS ${source_record})
             -D WORK=${PROJECT_BINARY_DIR}/source -D OUT=${dist}/${source} -P ${scripts}/pack-source.cmake
     BYPRODUCTS ${dist}/${source}
     VERBATIM)
+  # Packed by tar and gzip alike from a work tree and from an unpacked
+  # archive, where git, which lists the files of the first, has no part.
+  count_describe(${source} LICENCE "${source_licence}" TOOLS cmake tar gzip)
   list(APPEND files ${source})
   list(APPEND targets release_source)
 else()
@@ -161,11 +217,12 @@ endif()
 
 # The Debian packages: the source package, over the source archive as its
 # upstream tarball, and the binary package that dpkg-buildpackage makes of
-# it, without its tests (the release's are run elsewhere), in a folder of
-# their own, since it writes its files beside the tree that it builds.
-# Their times are the release's, not the date of the newest entry of
-# debian/changelog, which dpkg-buildpackage would take.
-count_missing(missing ${count_debian_package_needs})
+# it, without its tests (the release's are run elsewhere), with the
+# .buildinfo that records that build, in a folder of their own, since it
+# writes its files beside the tree that it builds. Their time is the newest
+# debian/changelog entry's, as dpkg-buildpackage takes it by itself, so that
+# a packager's rebuild of the source package gives the same .deb.
+count_missing(missing ${count_release_debian_needs})
 if(missing)
   leave_out_lacking("the Debian packages" ${missing})
 elseif(NOT EXISTS ${PROJECT_SOURCE_DIR}/debian/changelog)
@@ -177,17 +234,31 @@ else()
                   OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
   set(debian_files count_${debian_version}.dsc count_${debian_version}.debian.tar.xz
-                   count_${debian_version}_${architecture}.deb)
+                   count_${debian_version}_${architecture}.deb count_${debian_version}_${architecture}.buildinfo)
   if(TARGET release_source)
     list(TRANSFORM debian_files PREPEND ${dist}/ OUTPUT_VARIABLE debian_paths)
     add_custom_target(release_deb ALL
-      COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-              ${CMAKE_COMMAND} -D SOURCE=${dist}/${source} -D DEBIAN=${PROJECT_SOURCE_DIR}/debian
-              -D WORK=${PROJECT_BINARY_DIR}/deb -D DIST=${dist} "-D FILES=${debian_files}"
+      COMMAND ${CMAKE_COMMAND} -D SOURCE=${dist}/${source} -D DEBIAN=${PROJECT_SOURCE_DIR}/debian
+              -D WORK=${PROJECT_BINARY_DIR}/deb -D DIST=${dist} -D FAKETIME=${count_tool_faketime}
+              "-D FILES=${debian_files}"
               -P ${scripts}/build-deb.cmake
       BYPRODUCTS ${debian_paths}
       VERBATIM)
     add_dependencies(release_deb release_source)
+    # The package's program is the ordinary build, which loads the C
+    # library and carries its start-up files and gcc's.
+    execute_process(COMMAND dpkg-architecture -qDEB_HOST_GNU_TYPE
+                    OUTPUT_VARIABLE host_type OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    list(GET debian_files 0 dsc)
+    list(GET debian_files 2 deb)
+    count_describe(${dsc} LICENCE MIT TOOLS dpkg-source)
+    count_describe(count_${debian_version}.debian.tar.xz LICENCE MIT TOOLS dpkg-source tar xz)
+    count_describe(${deb} LICENCE MIT BUILD ${PROJECT_BINARY_DIR}/deb/count-${PROJECT_VERSION}/obj-${host_type}
+                   FROM ${source} TOOLS cmake dpkg-buildpackage dh dpkg-deb
+                   CARRIES Scrt1.o LGPL-2.1-or-later crtbeginS.o "GPL-3.0-or-later WITH GCC-exception-3.1"
+                   LOADS libc.so.6 LGPL-2.1-or-later)
+    count_describe(count_${debian_version}_${architecture}.buildinfo LICENCE NOASSERTION DESCRIBES ${deb}
+                   TOOLS dpkg-genbuildinfo faketime)
     list(APPEND files ${debian_files})
     list(APPEND targets release_deb)
   else()
@@ -212,10 +283,26 @@ if(left_out)
   message(WARNING "A partial release, as COUNT_RELEASE_PARTIAL asks; it leaves out:\n  ${lacking}\n${install}")
 endif()
 
-# Last, the sums.
+# Last, the bill of materials, then the sums over it and the rest, then the
+# signatures of the sums and of the source, where the environment of the
+# build names the maintainer's key (sign-release.cmake).
+set(sbom count-${PROJECT_VERSION}.spdx.json)
+set(sbom_header "set(sbom_files [[${files}]])\nset(sbom_version ${PROJECT_VERSION})\n")
+string(APPEND sbom_header "set(sbom_authors [[${authors}]])\nset(sbom_copyright [[${own_copyright}]])\n")
+string(APPEND sbom_header "set(sbom_namespace https://count.example.org/spdx/)\n")
+file(WRITE ${PROJECT_BINARY_DIR}/sbom-facts.cmake "${sbom_header}${sbom_facts}")
+list(APPEND files ${sbom})
 list(TRANSFORM files PREPEND ${dist}/ OUTPUT_VARIABLE paths)
+count_missing(signing_missing gpg)
+set(signed SHA256SUMS)
+if(TARGET release_source)
+  list(APPEND signed ${source})
+endif()
 add_custom_target(release ALL
+  COMMAND ${CMAKE_COMMAND} -D FACTS=${PROJECT_BINARY_DIR}/sbom-facts.cmake -D DIST=${dist} -D OUT=${dist}/${sbom}
+          -D EPOCH=${epoch} -P ${scripts}/sbom.cmake
   COMMAND ${CMAKE_COMMAND} -D "FILES=${paths}" -D OUT=${dist}/SHA256SUMS -P ${scripts}/sha256sums.cmake
+  COMMAND ${CMAKE_COMMAND} -D GPG=${count_tool_gpg} -D DIST=${dist} "-D FILES=${signed}" -P ${scripts}/sign-release.cmake
   VERBATIM)
 if(targets)
   add_dependencies(release ${targets})

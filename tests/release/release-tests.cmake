@@ -1,12 +1,13 @@
 # The release, built twice, from the git work tree and from its own Debian
 # source package (the second time with dpkg settings of a packager's, which
 # it must shut out), must come out the same; then its Debian packages are
-# checked as Debian checks packages.
+# checked as Debian checks packages, and rebuilt as a packager rebuilds
+# them.
 set(release_check ${CMAKE_BINARY_DIR}/release-check)
 set(released ${release_check}/first/build/release/dist)
 # The release is whole or fails, so its checks need all that every file of
 # it needs.
-set(needs git ${count_debian_package_needs})
+set(needs git ${count_release_debian_needs})
 foreach(platform IN LISTS COUNT_PLATFORMS)
   list(APPEND needs ${count_platform_${platform}_release_needs})
 endforeach()
@@ -50,6 +51,42 @@ if(release.lintian_available)
     COMMAND sh -c "\"$0\" --pedantic --fail-on error,warning \"$1\"/*.deb \"$2\"/*.dsc"
             ${count_tool_lintian} ${released} ${release_check}/source-package)
   set_tests_properties(release.lintian PROPERTIES FIXTURES_REQUIRED release)
+endif()
+
+# A packager's plain rebuild of the source package, with its tests, which
+# need the package's build dependencies, gives the release's .deb.
+count_missing(rebuild_missing strace ${count_debian_package_needs})
+if(rebuild_missing)
+  count_left_out(release.deb_rebuild PACKAGES ${rebuild_missing})
+else()
+  add_test(NAME release.deb_rebuild
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/deb-rebuild.sh ${release_check}/source-package ${released}
+            ${release_check}/rebuild)
+  set_tests_properties(release.deb_rebuild PROPERTIES FIXTURES_REQUIRED release TIMEOUT 300)
+endif()
+
+# The bill of materials names each release file with SHA256SUMS's sum,
+# both ways; and it is SPDX 2.3 by the published JSON schema, schemas/
+# spdx-schema.json of the tag v2.3 of github.com/spdx/spdx-spec, kept in
+# sbom/ with its SHA-256 pinned here, which Ajv checks.
+set(sbom count-${PROJECT_VERSION}.spdx.json)
+set(sbom_check ${CMAKE_CURRENT_LIST_DIR}/sbom/check-sbom.mjs)
+set(spdx_schema ${CMAKE_CURRENT_LIST_DIR}/sbom/spdx-schema.json)
+set(spdx_schema_sha256 239208b7ac287b3cf5d9a9af23f9d69863971102a5e1587a27a398b43490b89b)
+count_missing(sbom_missing node)
+if(sbom_missing)
+  count_left_out(release.sbom PACKAGES ${sbom_missing})
+  count_left_out(release.sbom_schema PACKAGES ${sbom_missing})
+else()
+  add_test(NAME release.sbom COMMAND ${count_tool_node} ${sbom_check} ${released} ${sbom})
+  set_tests_properties(release.sbom PROPERTIES FIXTURES_REQUIRED release TIMEOUT 60)
+  if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/sbom/node_modules/ajv/package.json)
+    count_left_out(release.sbom_schema STEPS "${count_step_sbom}")
+  else()
+    add_test(NAME release.sbom_schema
+      COMMAND ${count_tool_node} ${sbom_check} ${released} ${sbom} ${spdx_schema} ${spdx_schema_sha256})
+    set_tests_properties(release.sbom_schema PROPERTIES FIXTURES_REQUIRED release TIMEOUT 60)
+  endif()
 endif()
 
 # Only what can show on the program's CPU and what this hardening-check

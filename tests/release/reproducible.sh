@@ -19,7 +19,8 @@ set -eu
 source=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work/first"
-unset SOURCE_DATE_EPOCH
+# Nothing of the caller's: no date, and no maintainer's key to sign with.
+unset SOURCE_DATE_EPOCH COUNT_SIGNING_KEY
 
 # The work tree as it is now: its tracked files, as the source archive
 # takes them, and its history.

@@ -17,15 +17,24 @@
 #   sh tests/checks/kernel/fetch-kernels.sh
 set -eu
 cd "$(dirname "$0")"
+kernels=$(cmake -D SOURCE_DIR=../../.. -P kernel-list.cmake)
+[ -n "$kernels" ] || { echo "$0: no preset names a kernel" >&2; exit 1; }
+# Where every kernel is here already, as a copy of another tree's, there is
+# nothing to do.
+missing=$(echo "$kernels" | while read -r architecture release package image; do
+    [ -f "boot/$architecture/$package" ] || echo "$architecture/$package"
+done)
+if [ -z "$missing" ]; then
+    echo "$0: every kernel is in $PWD/boot already"
+    exit 0
+fi
+
 apt=$PWD/apt
 rm -rf "$apt" boot.new
 trap 'rm -rf "$apt" boot.new' EXIT
 mkdir -p "$apt/etc/apt/sources.list.d" "$apt/etc/apt/preferences.d" "$apt/var/lib/dpkg" \
     "$apt/var/lib/apt/lists/partial" "$apt/var/cache/apt/archives/partial" "$apt/debs"
 : > "$apt/var/lib/dpkg/status"
-
-kernels=$(cmake -D SOURCE_DIR=../../.. -P kernel-list.cmake)
-[ -n "$kernels" ] || { echo "$0: no preset names a kernel" >&2; exit 1; }
 
 # shellcheck disable=SC1091
 . /etc/os-release

@@ -5,10 +5,9 @@
 # release, the flavour's metapackage and the image's name in /boot), how
 # qemu starts the machine, the console and the CPU's AUDIT_ARCH_...; its
 # "boot" object, the system emulator's package. fetch-kernels.sh downloads
-# the kernels into tests/checks/kernel/boot/, a step of its own, so that a
-# platform without one keeps its other tests.
+# the kernels into tests/checks/kernel/boot/, the presets' step "kernels",
+# so that a platform without one keeps its other tests.
 set(count_package_cpio cpio)
-set(count_kernel_step "sh tests/checks/kernel/fetch-kernels.sh")
 
 # count_kernel_test(PRESET): the test PRESET.kernel, which needs its build.
 function(count_kernel_test preset)
@@ -18,7 +17,7 @@ function(count_kernel_test preset)
   count_missing(missing ${compiler} cpio ${${facts}_boot})
   set(steps)
   if(NOT EXISTS ${kernel})
-    set(steps ${count_kernel_step})
+    set(steps ${count_step_kernels})
   endif()
   if(missing OR steps)
     count_left_out(${preset}.kernel PACKAGES ${missing} STEPS ${steps})

@@ -1,7 +1,9 @@
-# Prints, for .ci/run, the setup steps that the platforms of
-# CMakePresets.json name (commands run in the source folder, such as
-# npm ci --prefix tests/checks/dos), one a line, each once.
-#   cmake -D SOURCE_DIR=dir -P platform-steps.cmake
+# Prints, for .ci/run, the setup steps that the tests need beside the
+# packages (commands run in the source folder, such as
+# npm ci --prefix tests/checks/dos): those that the platforms of
+# CMakePresets.json name, and those of its top-level vendor object, one a
+# line, each once.
+#   cmake -D SOURCE_DIR=dir -P setup-steps.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
 count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
 set(steps)
@@ -9,6 +11,9 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
   foreach(made IN LISTS count_platform_${platform}_steps)
     list(APPEND steps "${count_platform_${platform}_steps_${made}}")
   endforeach()
+endforeach()
+foreach(step IN LISTS COUNT_STEPS)
+  list(APPEND steps "${count_step_${step}}")
 endforeach()
 if(steps)
   list(REMOVE_DUPLICATES steps)
