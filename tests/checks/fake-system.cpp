@@ -101,8 +101,10 @@ bool fake::run_alone(const char* name, bool (*scenario)())
         say(std::string(name) + ": cannot fork\n");
         return false;
     }
-    if (child == 0)
+    if (child == 0) {
+        count_open_output();  // as a start-up does before main
         _exit(scenario() ? 0 : 1);
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR) {

@@ -23,8 +23,9 @@ void on_exit(bool (*check)(int status));
 // Says that a scenario failed, and why, with what was written so far.
 void report(const char* what);
 
-// Runs the scenario in a process of its own, as the runtime's stream is
-// one per process; says how it went. True where it passed.
+// Runs the scenario in a process of its own, started as the runtime's
+// start-up starts main, as the stream is one per process; says how it
+// went. True where it passed.
 bool run_alone(const char* name, bool (*scenario)());
 
 }  // namespace fake
