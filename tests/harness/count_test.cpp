@@ -67,7 +67,7 @@ struct Case {
     std::vector<std::string> extra_env{};
     std::vector<int> ignored_signals{};
     std::optional<rlim_t> file_size_limit{};
-    const char* inject = nullptr;  // a fault for strace to inject: its -e inject= rule
+    const char* inject = nullptr;   // a fault for strace to inject: its -e inject= rule
     const char* assumes = nullptr;  // what of the program the case takes for granted, told where it fails
 
     Outcome expected{};
