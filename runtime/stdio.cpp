@@ -11,8 +11,9 @@ constexpr long longest_item = 11;  // a number: a sign and the ten digits of a 3
 // The stream's buffer. What depends on its size: the DOS program's memory
 // block (runtime/dos/com.ld, 4 KiB with the stack), which the README and
 // the manual page state; the tests' format_table, whose output must fill
-// it several times; and the harness's short-write cases and one-write.sh,
-// which take the 29 bytes to go in one write.
+// it several times; stdio-host.cpp's items around its end; and the
+// harness's short-write cases and one-write.sh, which take the 29 bytes to
+// go in one write.
 constexpr unsigned buffer_size = 512;
 
 // Writes value in decimal at out; returns the end of what it wrote.

@@ -13,12 +13,15 @@ function(count_wasi_runner_test preset)
 endfunction()
 
 # The harness's tables that the preset names, the runtime's printf against
-# this machine's C library's, the runner, what the module asks of its host,
-# and the module under a host of the tests' own that answers as node never
-# does. strace injects into the calls that node makes for the module.
+# this machine's C library's, the output in one write, the runner, what the
+# module asks of its host, and the module under a host of the tests' own
+# that answers as node never does. strace injects into the calls that node
+# makes for the module, and sees its writes among node's own.
 function(count_wasi_tests preset)
   count_table_on(${preset})
   count_format_test(${preset})
+  count_strace_test(${preset}.one_write one-write.sh ${count_platforms_dir}/${preset}/count.command)
+  count_needs_build(${preset} ${preset}.one_write)
   count_wasi_runner_test(${preset})
   foreach(check IN ITEMS module host)
     add_test(NAME ${preset}.${check}

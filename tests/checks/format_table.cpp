@@ -4,18 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "format-table.h"
+
 int main()
 {
-    // Static, so that no compiler copies it onto the stack with a call of
-    // memcpy, which the runtime does not have (gcc does so on powerpc).
-    static const int values[] = {0, 1, -1, 9, -9, 10, -10, 12, 13, 32767, -32768, 2147483647, -2147483647 - 1};
     int total = 0;
-    for (const int value : values)
+    for (const int value : format_table::values)
         total += std::printf("%d|", value);
     total += std::printf("%d%%%d %% ", 100, -5);
-    // Enough output to fill a buffer several times over, mid-call included.
-    for (int i = -200; i < 200; ++i)
-        total += std::printf("<%d %d>", i * 7919, i);
+    for (int i = format_table::sweep_from; i < format_table::sweep_to; ++i)
+        total += std::printf("<%d %d>", i * format_table::step, i);
     // What printf returned must agree too.
     std::printf("\n%d\n", total);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;

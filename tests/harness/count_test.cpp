@@ -1,7 +1,8 @@
 // Runs the program under each condition of three tables and checks the
 // exact bytes it writes and how it ends: Inputs, what it is handed and must
 // ignore; Outputs, where its output goes; Faults, faults injected into its
-// writes and its close. Each case is a test named TABLE.CASE.
+// writes, its wait for a full pipe and its close. Each case is a test named
+// TABLE.CASE.
 //
 //   count_tests [gtest flags] [OPTION...] [EMULATOR...] PROGRAM
 //   count_tests [gtest flags] [OPTION...] @COMMAND_FILE
@@ -66,13 +67,15 @@ struct Case {
     std::vector<std::string> extra_env{};
     std::vector<int> ignored_signals{};
     std::optional<rlim_t> file_size_limit{};
-    const char* inject = nullptr;  // a fault for strace to inject: its -e inject= rule
+    const char* inject = nullptr;   // a fault for strace to inject: its -e inject= rule
     const char* assumes = nullptr;  // what of the program the case takes for granted, told where it fails
 
     Outcome expected{};
     // What a build that gives up on the case's passing fault does instead.
     const Outcome* if_giving_up_when_interrupted = nullptr;
     const Outcome* if_giving_up_on_a_full_nonblocking_pipe = nullptr;
+    // Why such a build cannot carry the case at all, where it cannot.
+    const char* skipped_if_giving_up_on_a_full_nonblocking_pipe = nullptr;
 };
 
 std::vector<std::string> repeated(std::size_t n, const std::string& s)
@@ -93,6 +96,7 @@ const Outcome nothing_written{.exit_status = 1, .written = ""};
 const char* const one_write =
     "this case takes the 29 bytes to go in one write: a runtime's stream buffers at least that much "
     "(buffer_size in runtime/stdio.cpp)";
+const char* const no_wait = "it gives up on a full non-blocking pipe rather than wait, so it has no wait to fault";
 
 // What the program is handed and must ignore: arguments, environment and
 // standard input. Only a runner (an emulator, a C library's start-up)
@@ -176,6 +180,28 @@ const Case faults[] = {
     // Some file systems (NFS, quotas) report a lost write only at the close.
     {.name = "close_io_error", .inject = "close:error=EIO", .expected = {.exit_status = 1}},
     {.name = "close_interrupted", .inject = "close:error=EINTR"},
+    // A write that would block on a non-blocking pipe, then a fault in what
+    // follows: reading the descriptor's flags, the wait for room. The calls
+    // are named as a 32-bit machine's strace sees them too (riscv32 has only
+    // fcntl64 and ppoll_time64); under qemu-user it sees this machine's.
+    // A signal interrupts the wait: it waits again, and delivers.
+    {.name = "ppoll_interrupted_once",
+     .out = Output::full_nonblocking_pipe,
+     .inject = "ppoll,ppoll_time64:error=EINTR:when=1",
+     .expected = {.waits_asleep = true},
+     .skipped_if_giving_up_on_a_full_nonblocking_pipe = no_wait},
+    // A wait that cannot be made is no sign of room: the output is lost.
+    {.name = "ppoll_failing",
+     .out = Output::full_nonblocking_pipe,
+     .inject = "ppoll,ppoll_time64:error=ENOMEM",
+     .expected = nothing_written,
+     .skipped_if_giving_up_on_a_full_nonblocking_pipe = no_wait},
+    // Flags that cannot be read tell nothing of blocking: the output is lost.
+    {.name = "fcntl_failing",
+     .out = Output::full_nonblocking_pipe,
+     .inject = "fcntl,fcntl64:error=EBADF",
+     .expected = nothing_written,
+     .skipped_if_giving_up_on_a_full_nonblocking_pipe = no_wait},
 };
 
 // Every test must leave no child of the harness behind, running or not.
@@ -204,16 +230,19 @@ Launch launch_for(const Case& c)
 {
     Launch launch{.out = c.out, .in = c.in, .ignored_signals = c.ignored_signals, .file_size_limit = c.file_size_limit};
     if (c.inject) {
-        // The fault is aimed at the output file alone, by its name, in every
-        // thread: a system emulator writes from a thread of its own.
-        // LeakSanitizer cannot work under ptrace, as strace uses it.
-        launch.out_path = testing::TempDir() + "count-" + std::to_string(getpid()) + "-" + c.name;
+        // The fault is aimed at the output alone, by the name the kernel
+        // gives it (a file's path, a pipe's pipe:[N]), in every thread: a
+        // system emulator writes from a thread of its own, and an emulator
+        // makes calls of its own on other descriptors. LeakSanitizer cannot
+        // work under ptrace, as strace uses it.
+        if (c.out == Output::file)
+            launch.out_path = testing::TempDir() + "count-" + std::to_string(getpid()) + "-" + c.name;
+        launch.out_name_option = "--trace-path=";
         launch.argv = {strace,
                        "-f",
                        "-qq",
                        "--output=/dev/null",
                        "--env=ASAN_OPTIONS=detect_leaks=0",
-                       "--trace-path=" + launch.out_path,
                        std::string("--inject=") + c.inject};
     }
     launch.argv.insert(launch.argv.end(), command.begin(), command.end());
@@ -290,6 +319,8 @@ void Run::TestBody()
     }
     if (c.inject && strace.empty())
         GTEST_SKIP() << "install the Debian package strace";
+    if (gives_up_on_a_full_nonblocking_pipe && c.skipped_if_giving_up_on_a_full_nonblocking_pipe)
+        GTEST_SKIP() << c.skipped_if_giving_up_on_a_full_nonblocking_pipe;
 
     std::optional<testing::ScopedTrace> assumption;
     if (c.assumes)

@@ -308,6 +308,17 @@ void arrange_input(Input in, Streams& streams)
     }
 }
 
+// The name that the kernel gives a descriptor, as a tracer of the child sees
+// it: a file's path, or pipe:[N].
+std::string kernel_name_of(int fd)
+{
+    std::error_code error;
+    const auto name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    if (error)
+        fail("readlink /proc/self/fd", error.value());
+    return name.string();
+}
+
 // What the child needs to exec, made before the fork, since the child may
 // only make async-signal-safe calls.
 struct Exec {
@@ -434,6 +445,8 @@ Ending run(const Launch& launch)
     streams.err = temporary_file();
     arrange_output(launch, streams);
     arrange_input(launch.in, streams);
+    if (!launch.out_name_option.empty())
+        argv.insert(argv.begin() + 1, launch.out_name_option + kernel_name_of(streams.child_out()));
 
     // The child reports a failed exec through this pipe; a successful exec
     // closes it unwritten.

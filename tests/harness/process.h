@@ -26,6 +26,11 @@ struct Launch {
     std::vector<std::string> env{};   // NAME=value, exactly the child's environment
     Output out = Output::file;
     std::string out_path{};  // for Output::file: made for the run and removed after it; unnamed when empty
+    // When set, the first argument after argv[0]: this option followed by
+    // the name that the kernel gives the child's standard output (a file's
+    // path, pipe:[N] for a pipe), known only once that output is made; so
+    // that strace can aim at the output alone (--trace-path=).
+    std::string out_name_option{};
     Input in = Input::null_device;
     std::vector<int> ignored_signals{};  // every other signal is at its default
     std::optional<rlim_t> file_size_limit{};
