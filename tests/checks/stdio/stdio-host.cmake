@@ -1,6 +1,6 @@
 # The runtime's stdio built for this machine over a fake of its system
-# (checks/stdio-host.cpp, checks/fake-system.cpp), under AddressSanitizer
-# and UndefinedBehaviorSanitizer: a byte written past the stream's buffer
+# (stdio-host.cpp, fake-system.cpp), under AddressSanitizer and
+# UndefinedBehaviorSanitizer: a byte written past the stream's buffer
 # shows in no output, only to a memory checker.
 include(CheckCXXSourceCompiles)
 set(count_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -12,14 +12,14 @@ unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(count_has_sanitizers)
   # The runtime's part, and the scenarios, which see its headers alone, as
   # the program does.
-  add_library(stdio_host_runtime OBJECT ${PROJECT_SOURCE_DIR}/runtime/stdio.cpp checks/stdio-host.cpp)
+  add_library(stdio_host_runtime OBJECT ${PROJECT_SOURCE_DIR}/runtime/stdio.cpp ${CMAKE_CURRENT_LIST_DIR}/stdio-host.cpp)
   target_compile_features(stdio_host_runtime PRIVATE cxx_std_17)
   target_include_directories(stdio_host_runtime SYSTEM PRIVATE ${PROJECT_SOURCE_DIR}/runtime/include)
-  target_include_directories(stdio_host_runtime PRIVATE ${PROJECT_SOURCE_DIR}/runtime)
+  target_include_directories(stdio_host_runtime PRIVATE ${PROJECT_SOURCE_DIR}/runtime ${CMAKE_CURRENT_LIST_DIR}/..)
   target_compile_options(stdio_host_runtime PRIVATE -nostdinc -fno-builtin -fno-exceptions -fno-rtti
                          -fno-threadsafe-statics ${count_sanitizers})
   target_link_libraries(stdio_host_runtime PRIVATE count_warnings)
-  add_executable(stdio_host checks/fake-system.cpp)
+  add_executable(stdio_host ${CMAKE_CURRENT_LIST_DIR}/fake-system.cpp)
   target_compile_features(stdio_host PRIVATE cxx_std_17)
   target_include_directories(stdio_host PRIVATE ${PROJECT_SOURCE_DIR}/runtime)
   target_compile_options(stdio_host PRIVATE ${count_sanitizers})
