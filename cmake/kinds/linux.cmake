@@ -1,7 +1,7 @@
 # Linux on the project's own runtime: a static program with no C library,
 # over the system calls of the preset's COUNT_ABI (runtime/linux/); built by
-# linux.cmake with Debian's gcc for COUNT_TRIPLE, run under qemu-user where
-# the CPU is not this machine's.
+# linux.cmake with the preset's compiler for COUNT_TRIPLE, run under
+# qemu-user where the CPU is not this machine's.
 include_guard(GLOBAL)
 
 # Beside the harness's tables that the preset names: printf against this machine's C
@@ -45,7 +45,8 @@ function(count_linux_try preset build file work variable)
   return(PROPAGATE ${variable})
 endfunction()
 
-# gcc compiles the runtime, so clang-tidy is told the triplet's target.
+# Where gcc compiles the runtime, clang-tidy is told the triplet's target
+# (clang's builds name it themselves).
 function(count_linux_clang_target preset variable)
   set(${variable} ${count_platform_${preset}_COUNT_TRIPLE} PARENT_SCOPE)
 endfunction()
