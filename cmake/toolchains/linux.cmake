@@ -45,8 +45,9 @@ else()
 endif()
 find_program(CMAKE_STRIP ${strip})
 
-string(JOIN " " CMAKE_CXX_FLAGS_INIT ${CMAKE_CXX_FLAGS_INIT} ${COUNT_COMPILE_OPTIONS})
-string(JOIN " " CMAKE_ASM_FLAGS_INIT ${CMAKE_ASM_FLAGS_INIT} ${COUNT_COMPILE_OPTIONS})
+# Set, not added to, since CMake reads this file more than once.
+set(CMAKE_CXX_FLAGS_INIT "${COUNT_COMPILE_OPTIONS}")
+set(CMAKE_ASM_FLAGS_INIT "${COUNT_COMPILE_OPTIONS}")
 string(JOIN " " CMAKE_EXE_LINKER_FLAGS_INIT ${CMAKE_EXE_LINKER_FLAGS_INIT} ${linker} ${COUNT_LINK_OPTIONS})
 
 # Nothing links without the runtime, so check the compiler without linking.
