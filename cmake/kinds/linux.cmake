@@ -26,10 +26,10 @@ function(count_linux_tests preset)
     COMMAND sh -c "segments=$(\"$0\" -lW \"$1\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
             ${count_tool_readelf} ${build}/count)
   # The program as the release packs it, stripped: under 4,096 bytes on
-  # every CPU.
+  # every CPU, with no symbol table left.
   add_test(NAME ${preset}.stripped_size
-    COMMAND sh -c "\"$0\" --install \"$1\" --prefix \"$2\" --strip > /dev/null && size=$(stat -c %s \"$2/bin/count\") && echo \"stripped: $size bytes, to be under 4096\" && [ \"$size\" -lt 4096 ]"
-            ${CMAKE_COMMAND} ${build} ${build}/stripped)
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tests/checks/stripped-size.sh ${CMAKE_COMMAND} ${build} ${build}/stripped
+            ${count_tool_readelf})
   count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute
                     ${preset}.stripped_size)
 endfunction()
