@@ -1,10 +1,12 @@
-// What Linux's system calls share on SPARC, 32-bit and 64-bit: the number
-// in g1, the arguments in o0 to o3, and the result in o0, with the carry
-// flag set when it is an error number; the kernel may change o1 and g2 to
-// g5. The numbers, the same in both tables (asm/unistd_32.h and
-// unistd_64.h), and the constants: O_NONBLOCK its own (asm/fcntl.h), EINTR
-// and EAGAIN the generic ones (asm/errno.h). Each ABI's call.h makes the
-// call, by its own software trap.
+// Linux system calls on SPARC, 32-bit and 64-bit:
+// - a software trap, each ABI's own (its call.h), with the number in g1,
+//   the arguments in o0 to o3, and the result in o0; the carry flag is set
+//   when o0 is an error number, positive; the kernel may change o1 and g2
+//   to g5
+// - the numbers the same in both tables (asm/unistd_32.h and unistd_64.h);
+//   the constant O_NONBLOCK its own (asm/fcntl.h), EINTR and EAGAIN the
+//   generic ones (asm/errno.h)
+// - the trap: an unimplemented instruction, SIGILL (below)
 #pragma once
 
 namespace call {
