@@ -50,8 +50,7 @@ struct FILE {
 
 // Zero when empty, so that a program has no initialised data, which takes a
 // page of the file of its own where a linker keeps pages of different
-// permissions apart. Zeroed memory costs a page fault more at start, its first
-// read and its first write each taking one, too little to measure.
+// permissions apart (count_open_output says what zeroed memory costs).
 FILE count_standard_output;  // NOLINT(cert-fio38-c): the stream itself, not a copy
 
 // Formats straight into the stream's buffer, making room for the longest
@@ -119,6 +118,13 @@ extern "C" int fclose(FILE* stream)
 extern "C" int ferror(FILE* stream)
 {
     return stream->failed;
+}
+
+extern "C" void count_open_output()
+{
+    FILE& stream = count_standard_output;
+    stream.used = 0;
+    stream.failed = false;
 }
 
 extern "C" void count_exit(int status)

@@ -12,5 +12,11 @@ bool system_close();
 
 [[noreturn]] void system_exit(int status);
 
+// Readies the output stream, which is zero when empty: a start-up whose
+// bss is memory that no page backs yet calls it before main, so that the
+// stream's first touch is a write. A first read would map the kernel's page
+// of zeros and the first write then copy it: a page fault more at start.
+extern "C" void count_open_output();
+
 // Writes out what standard output still holds, then ends the process.
 extern "C" [[noreturn]] void count_exit(int status);

@@ -12,15 +12,19 @@ count_read_platforms(${SOURCE_DIR} 0.0.0)
 
 file(REMOVE_RECURSE ${WORK})
 # The source without its history and its build trees (this one among
-# them), and with what the platforms' setup steps made, so that their tests
-# are there to compare.
+# them), and with what the platforms' setup steps made and the kernels,
+# linked, so that their tests are there to compare.
 file(GLOB entries RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 foreach(entry IN LISTS entries)
   if(entry MATCHES "^(\\.git|build)$" OR EXISTS ${SOURCE_DIR}/${entry}/CMakeCache.txt)
     continue()
   endif()
-  file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${WORK}/source PATTERN node_modules EXCLUDE)
+  file(COPY ${SOURCE_DIR}/${entry} DESTINATION ${WORK}/source PATTERN node_modules EXCLUDE
+       REGEX "/tests/checks/kernel/(boot|apt)$" EXCLUDE)
 endforeach()
+if(EXISTS ${SOURCE_DIR}/tests/checks/kernel/boot)
+  file(CREATE_LINK ${SOURCE_DIR}/tests/checks/kernel/boot ${WORK}/source/tests/checks/kernel/boot SYMBOLIC)
+endif()
 foreach(platform IN LISTS COUNT_PLATFORMS)
   foreach(made IN LISTS count_platform_${platform}_steps)
     string(REGEX REPLACE "/node_modules/.*" "/node_modules" modules "${made}")

@@ -8,6 +8,7 @@
 set(count_platforms_dir ${CMAKE_BINARY_DIR}/platforms)
 include(${PROJECT_SOURCE_DIR}/cmake/modules/platform-list.cmake)
 count_read_platforms(${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+include(${CMAKE_CURRENT_LIST_DIR}/checks/kernel/kernel-tests.cmake)
 
 # count_available(NAME NEED...): sets NAME_available when this machine has
 # the programs and files named, and otherwise stands in NAME.tests.

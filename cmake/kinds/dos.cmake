@@ -47,7 +47,9 @@ function(count_dos_by_hand preset)
 endfunction()
 
 function(count_dos_tests preset)
-  set(on_every_dos output stdout_closed format short_memory fitting_memory)
+  set(on_every_dos output stdout_closed format short_memory fitting_memory longer_file
+      write_error_29 write_error_5 close_error upper_halves_changed
+      direction_flag_set high_esp dirty_memory)
   set(full_disk full_disk_append one_byte_short_disk_append room_on_disk_append)
 
   # DOSBox 0.74 makes no pipes, and damages the floppy when a new file meets
@@ -73,7 +75,7 @@ endfunction()
 # The program, unstripped (a .COM is a flat image), in a flat .ZIP with
 # 8.3 names in capitals.
 function(count_dos_pack out)
-  count_pack_flat_zip(${out} README.TXT LICENSE.TXT)
+  count_pack_flat_zip(${out} dos.txt README.TXT LICENSE.TXT)
 endfunction()
 
 # The archive's COUNT.COM, as the cases output and full_disk_append run the

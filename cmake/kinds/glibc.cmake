@@ -11,7 +11,7 @@ endfunction()
 
 # The program, stripped, in a .tar.gz with its manual page and texts.
 function(count_glibc_pack out)
-  count_pack_tar_gz(${out})
+  count_pack_tar_gz(${out} linux.txt)
 endfunction()
 
 # The archive's program, run as count.command runs the build's.

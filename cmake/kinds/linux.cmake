@@ -4,12 +4,14 @@
 # qemu-user where the CPU is not this machine's.
 include_guard(GLOBAL)
 
-# Beside the harness's tables that the preset names: printf against this machine's C
-# library's, the output in one write, a refused exit that ends on a trap
+# Beside the harness's tables that the preset names: printf against this
+# machine's C library's, the output in one write, a refused exit that ends on a trap
 # (whose signal the preset's "trap" names; skipped where its emulator cannot
 # show it, as its "skips" say for exit_refused), a layout with no page both
 # writable and executable, and the stripped program's size. strace injects
-# into the calls that an emulator makes for the program.
+# into the calls that an emulator makes for the program. Where the preset
+# names a kernel, the program under that kernel too, booted under
+# qemu-system (tests/checks/kernel/kernel-tests.cmake).
 function(count_linux_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset})
@@ -32,11 +34,14 @@ function(count_linux_tests preset)
             ${count_tool_readelf})
   count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute
                     ${preset}.stripped_size)
+  if(count_platform_${preset}_kernel)
+    count_kernel_test(${preset})
+  endif()
 endfunction()
 
 # The program, stripped, in a .tar.gz with its manual page and texts.
 function(count_linux_pack out)
-  count_pack_tar_gz(${out})
+  count_pack_tar_gz(${out} linux.txt)
 endfunction()
 
 # The archive's program, run as count.command runs the build's.

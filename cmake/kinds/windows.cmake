@@ -31,7 +31,7 @@ endfunction()
 
 # The program, stripped, in a flat .zip with README.txt and LICENSE.txt.
 function(count_windows_pack out)
-  count_pack_flat_zip(${out} STRIP README.txt LICENSE.txt)
+  count_pack_flat_zip(${out} STRIP windows.txt README.txt LICENSE.txt)
 endfunction()
 
 # The archive's count.exe, run as the tests run the build's: between the

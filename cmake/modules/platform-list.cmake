@@ -3,11 +3,13 @@
 # it inherits. That object states each fact about the platform once:
 #   kind        what sort of platform it is: cmake/kinds/<kind>.cmake says
 #               how one is tested, packed, tried in the release and linted
-#   build, run, check, pack
+#   build, run, check, pack, boot
 #               {"program or /file": "Debian package"}: what building it
 #               needs, what running it on this machine needs (the
-#               emulator), what its kind's checks need beside those, and
-#               what packing its release file needs
+#               emulator), what its kind's checks need beside those, what
+#               packing its release file needs, and what booting its
+#               kernel needs (qemu's system emulator), which its kernel
+#               test alone asks for
 #   skips       {"case": "reason"}: cases that its emulator cannot carry,
 #               by name, in every table of the harness that its kind runs
 #               (and exit_refused, the linux kind's trap check)
@@ -19,6 +21,10 @@
 #   release     the name of its release file, if it has one
 #   trap        the signal that a refused exit ends with, on the runtime's
 #               Linux builds (kind linux)
+#   uname       what uname -m says on its CPU, where that is not COUNT_CPU
+#               (for the README's table of Linux archives)
+#   kernel      {"fact": "string"}: Debian's kernel that the runtime's Linux
+#               build boots for its kernel test (tests/checks/kernel/)
 #   any other   a string for its kind's tests (a firmware's path, say)
 # A fact missing from a preset's own object comes from the presets it
 # inherits, in their order, as CMake takes cache variables. In names and
@@ -31,13 +37,14 @@
 # COUNT_PLATFORMS and for each platform P:
 #   count_platform_P_<key>    a string key's value; a list for an array; the
 #                             members' names for an object (build, run,
-#                             check, pack, skips)
+#                             check, pack, boot, skips, kernel)
 #   count_platform_P_<key>_<member>  an object member's value
 #   count_platform_P_needs    what its tests need: build, run and check
 #   count_platform_P_release_needs  what making its release file needs:
 #                             build, run (the release runs what it ships)
 #                             and pack
 #   count_platform_P_COUNT_...  the preset's cache variables
+#   count_platform_P_displayName  its name for people (Linux on x86-64)
 # and for every program or file that a platform needs, count_package_<it>;
 # and it includes the file of each platform's kind. The file's own
 # top-level vendor object lists, for the reader, the CPUs left out and why.
@@ -201,6 +208,8 @@ function(count_read_platforms source_dir version)
     endif()
     list(APPEND platforms ${PRESET})
     set(prefix count_platform_${PRESET})
+    count_preset_get(${prefix}_displayName ${PRESET} displayName)
+    list(APPEND results ${prefix}_displayName)
     count_preset_keys(variables ${PRESET} cacheVariables)
     list(FILTER variables INCLUDE REGEX "^COUNT_")
     foreach(variable IN LISTS variables)
@@ -239,7 +248,7 @@ function(count_read_platforms source_dir version)
         string(CONFIGURE "${value}" value @ONLY)
         set(${prefix}_${key}_${member} "${value}")
         list(APPEND results ${prefix}_${key}_${member})
-        if(key MATCHES "^(build|run|check|pack)$")
+        if(key MATCHES "^(build|run|check|pack|boot)$")
           set(count_package_${member} "${value}")
           list(APPEND results count_package_${member})
         endif()

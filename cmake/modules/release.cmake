@@ -66,11 +66,6 @@ set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 set(files)
 set(targets)
 
-# The text files, with CR LF line ends, for the Windows and DOS archives.
-foreach(text IN ITEMS README.md LICENSE)
-  configure_file(${text} crlf/${text} @ONLY NEWLINE_STYLE CRLF)
-endforeach()
-
 # How a kind's count_<kind>_try(PRESET BUILD FILE WORK VARIABLE) runs its
 # release file FILE once: each helper appends to VARIABLE one COMMAND of the
 # platform's release target, which runs after the file is packed, and which
@@ -137,9 +132,8 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
   # SOURCE_DATE_EPOCH where that is set.
   add_custom_target(release_${platform} ALL
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-            ${CMAKE_COMMAND} -D PRESET=${platform} -D KIND=${kind} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
-            -D BUILD_DIR=${build} -D TEXTS=${PROJECT_BINARY_DIR}/crlf
-            -D EPOCH=${epoch} -D OUT=${dist}/${name} -P ${scripts}/pack-platform.cmake
+            ${CMAKE_COMMAND} -D PRESET=${platform} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D BUILD_DIR=${build}
+            -D VERSION=${PROJECT_VERSION} -D EPOCH=${epoch} -D OUT=${dist}/${name} -P ${scripts}/pack-platform.cmake
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${work}
     ${try}

@@ -1,7 +1,7 @@
 # What the pack-*.cmake scripts share, included by each, and the ways of
 # packing that the kinds' count_<kind>_pack(OUT) choose from. These read
-# pack-platform.cmake's BUILD_DIR, SOURCE_DIR, TEXTS and EPOCH, and its
-# work folder, work.
+# pack-platform.cmake's PRESET, BUILD_DIR, SOURCE_DIR and EPOCH, the
+# platform's facts (count_platform_<PRESET>_...), and its work folder, work.
 
 # count_run(COMMAND...): runs it, stopping the script if it fails.
 function(count_run)
@@ -30,7 +30,8 @@ endfunction()
 # count_install([STRIP]): the build installed into work/installed, its
 # program stripped where asked, by the build's strip (CMAKE_STRIP), as
 # cmake --install --strip would, but stopping where the strip fails, which
-# that ignores; sets program to the program's path.
+# that ignores; sets program to the paths of what it installs into bin/:
+# the program, and beside it a page's files where the build has them.
 function(count_install)
   count_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}/installed)
   file(GLOB installed ${work}/installed/bin/*)
@@ -47,37 +48,60 @@ function(count_install)
   set(program ${installed} PARENT_SCOPE)
 endfunction()
 
-# count_pack_tar_gz(OUT): the program, stripped, with its manual page,
-# README.md and LICENSE, in a folder of the archive's name (OUT without
-# .tar.gz).
-function(count_pack_tar_gz out)
+# count_texts(TEMPLATE [CRLF]): the archive's texts in work/texts/: README,
+# for the platform's users, from doc/archives/TEMPLATE with the version
+# (@VERSION@), the platform's name (@PLATFORM@, its preset's displayName)
+# and, for a Linux build of the runtime, the signal of a refused exit
+# (@TRAP@) put in; and LICENSE. With CR LF line ends where asked.
+function(count_texts template)
+  set(style UNIX)
+  if(ARGN STREQUAL "CRLF")
+    set(style CRLF)
+  endif()
+  set(PLATFORM "${count_platform_${PRESET}_displayName}")
+  set(TRAP "${count_platform_${PRESET}_trap}")
+  configure_file(${SOURCE_DIR}/doc/archives/${template} ${work}/texts/README @ONLY NEWLINE_STYLE ${style})
+  configure_file(${SOURCE_DIR}/LICENSE ${work}/texts/LICENSE @ONLY NEWLINE_STYLE ${style})
+endfunction()
+
+# count_pack_tar_gz(OUT TEMPLATE): the program, stripped, with its manual
+# page, README (from TEMPLATE, as count_texts makes it) and LICENSE, in a
+# folder of the archive's name (OUT without .tar.gz).
+function(count_pack_tar_gz out template)
   get_filename_component(name ${out} NAME)
   string(REGEX REPLACE "\\.tar\\.gz$" "" folder ${name})
   count_install(STRIP)
   file(RENAME ${work}/installed ${work}/${folder})
-  file(COPY ${SOURCE_DIR}/README.md ${SOURCE_DIR}/LICENSE DESTINATION ${work}/${folder})
+  count_texts(${template})
+  file(COPY ${work}/texts/README ${work}/texts/LICENSE DESTINATION ${work}/${folder})
   count_tar_gz(${work} ${folder} ${EPOCH} ${out})
 endfunction()
 
-# count_pack_flat_zip(OUT [STRIP] README LICENSE): the program, stripped
-# where asked, with README.md and LICENSE in CR LF under the names README
-# and LICENSE, flat, as Windows's and DOS's unzip tools expect.
+# count_pack_flat_zip(OUT [STRIP] TEMPLATE README LICENSE): the program,
+# stripped where asked, and what is installed beside it, with README (from
+# TEMPLATE, as count_texts makes it) and LICENSE in CR LF under the names
+# README and LICENSE, flat, as Windows's and DOS's unzip tools expect.
 function(count_pack_flat_zip out)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STRIP" "" "")
-  list(GET arg_UNPARSED_ARGUMENTS 0 readme)
-  list(GET arg_UNPARSED_ARGUMENTS 1 license)
+  list(GET arg_UNPARSED_ARGUMENTS 0 template)
+  list(GET arg_UNPARSED_ARGUMENTS 1 readme)
+  list(GET arg_UNPARSED_ARGUMENTS 2 license)
   set(strip)
   if(arg_STRIP)
     set(strip STRIP)
   endif()
   count_install(${strip})
-  get_filename_component(program_name ${program} NAME)
+  count_texts(${template} CRLF)
   set(flat ${work}/flat)
   file(MAKE_DIRECTORY ${flat})
-  file(COPY_FILE ${program} ${flat}/${program_name})
-  file(COPY_FILE ${TEXTS}/README.md ${flat}/${readme})
-  file(COPY_FILE ${TEXTS}/LICENSE ${flat}/${license})
-  set(members ${program_name} ${license} ${readme})
+  set(members ${license} ${readme})
+  foreach(installed IN LISTS program)
+    get_filename_component(name ${installed} NAME)
+    file(COPY_FILE ${installed} ${flat}/${name})
+    list(APPEND members ${name})
+  endforeach()
+  file(COPY_FILE ${work}/texts/README ${flat}/${readme})
+  file(COPY_FILE ${work}/texts/LICENSE ${flat}/${license})
   list(SORT members)
   list(TRANSFORM members PREPEND ${flat}/ OUTPUT_VARIABLE paths)
   count_run(chmod u=rwX,go=rX ${flat} ${paths})

@@ -26,17 +26,21 @@ unset SOURCE_DATE_EPOCH
 sh "$(dirname "$0")/tracked-files.sh" "$source" > "$work/present"
 (cd "$source" && tar --null --files-from="$work/present" -cf - .git) | tar -xf - -C "$work/first"
 
-# A failed build shows its first error, which a parallel make can leave far
-# above the end of the log, and where the whole log is.
+# build TREE LOG [AS_USER]: the release of TREE, its output in LOG, which
+# stays in WORK_DIR. A failed build shows its first error, which a parallel
+# make can leave far above the end of the log: CMake's, a compiler's, a
+# failed step of make's or of the release's own runs, not a line that
+# merely names an option such as -Werror=format-security.
 build() {
-    if ! (cd "$1" && $2 cmake --workflow --preset release) > "$1.log" 2>&1; then
+    if ! (cd "$1" && $3 cmake --workflow --preset release) > "$2" 2>&1; then
         echo "the release in $1 failed; its first error:" >&2
-        grep -m 1 -n -i -B 2 -A 8 -E 'error|fatal|failed' "$1.log" >&2 || tail -n 30 "$1.log" >&2
-        echo "the whole log: $1.log" >&2
+        grep -m 1 -n -B 4 -A 12 -E '^CMake Error|: (fatal )?error:|\*\*\*|^The release file |^dpkg-[a-z]*: error' "$2" >&2 ||
+            tail -n 30 "$2" >&2
+        echo "the whole log: $2" >&2
         exit 1
     fi
 }
-(umask 022 && TZ=UTC LC_ALL=C build "$work/first" "")
+(umask 022 && TZ=UTC LC_ALL=C build "$work/first" "$work/first.log" "")
 
 first=$work/first/build/release/dist
 version=$(sed -n 's/.*  count-\([0-9.]*\)\.tar\.gz$/\1/p' "$first/SHA256SUMS")
@@ -64,7 +68,7 @@ fi
 (umask 077 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$second_root/config \
     DEB_CXXFLAGS_APPEND=-O0 DEB_LDFLAGS_MAINT_APPEND=-Wl,--no-as-needed DEB_BUILD_MAINT_OPTIONS=hardening=-all \
     DEB_BUILD_OPTIONS=nostrip DPKG_DEB_COMPRESSOR_TYPE=gzip CXXFLAGS=-O0 CFLAGS=-O0 LDFLAGS=-Wl,--no-as-needed \
-    build "$second_tree" "$as_user")
+    build "$second_tree" "$work/second.log" "$as_user")
 second=$second_tree/build/release/dist
 
 failed=0

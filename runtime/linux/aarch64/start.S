@@ -5,6 +5,7 @@
 _start:
     mov x29, #0                 // the outermost frame, for debuggers
     mov x30, #0
+    bl count_open_output
     bl main
     bl count_exit               // main's result is already its argument
 

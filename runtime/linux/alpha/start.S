@@ -9,6 +9,9 @@ _start:
     br $gp, 1f
 1:  ldgp $gp, 0($gp)
     mov $31, $fp                // the outermost frame, for debuggers
+    lda $27, count_open_output
+    jsr $26, ($27)
+    ldgp $gp, 0($26)
     lda $27, main
     jsr $26, ($27)
     ldgp $gp, 0($26)

@@ -8,6 +8,7 @@
 _start:
     mov fp, #0                  // the outermost frame, for debuggers
     mov lr, #0
+    bl count_open_output
     bl main
     bl count_exit               // main's result is already its argument
 

@@ -7,6 +7,7 @@
 _start:
     r30 = #0                    // the outermost frame, for debuggers
     r31 = #0
+    call count_open_output
     call main
     call count_exit             // main's result is already its argument
 

@@ -8,8 +8,10 @@ _start:
     ldo 64(%sp), %sp
     ldil L%$global$, %dp
     ldo R%$global$(%dp), %dp
-    bl main, %rp
+    bl count_open_output, %rp
     nop                         // each branch runs the instruction after it first
+    bl main, %rp
+    nop
     copy %ret0, %arg0
     bl count_exit, %rp
     nop

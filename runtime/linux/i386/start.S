@@ -4,6 +4,7 @@
     .globl _start
 _start:
     xor %ebp, %ebp              // the outermost frame, for debuggers
+    call count_open_output
     call main
     mov %eax, (%esp)            // count_exit's argument, over argc, which nothing reads
     call count_exit

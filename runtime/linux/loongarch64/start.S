@@ -6,6 +6,7 @@
 _start:
     move $fp, $zero             // the outermost frame, for debuggers
     move $ra, $zero
+    bl count_open_output
     bl main
     bl count_exit               // main's result is already its argument
 

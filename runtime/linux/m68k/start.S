@@ -4,6 +4,7 @@
     .globl _start
 _start:
     sub.l %fp, %fp              // the outermost frame, for debuggers
+    jbsr count_open_output
     jbsr main
     move.l %d0, (%sp)           // count_exit's argument, over argc, which nothing reads
     jbsr count_exit

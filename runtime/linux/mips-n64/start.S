@@ -6,6 +6,8 @@
     .option pic0                // plain addresses: nothing has set gp here
     .globl __start              // where MIPS's linker starts a program
 __start:
+    dla $t9, count_open_output
+    jalr $t9
     dla $t9, main
     jalr $t9
     move $a0, $v0

@@ -7,6 +7,7 @@
     .globl __start              // where MIPS's linker starts a program
 __start:
     addiu $sp, $sp, -16
+    jal count_open_output
     jal main
     move $a0, $v0
     jal count_exit

@@ -7,6 +7,7 @@ _start:
     // room for main to save its return address in.
     li 0, 0
     stwu 0, -16(1)
+    bl count_open_output
     bl main
     bl count_exit               // main's result is already its argument
 

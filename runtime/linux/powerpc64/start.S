@@ -22,6 +22,7 @@ _start:
     // room for what main may save in it (version 1's least frame).
     li 0, 0
     stdu 0, -112(1)
+    bl count_open_output
     bl main
     bl count_exit               // main's result is already its argument
 

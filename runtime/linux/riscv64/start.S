@@ -11,6 +11,7 @@ _start:
     la gp, __global_pointer$
     .option pop
     mv fp, zero                 // the outermost frame, for debuggers
+    call count_open_output
     call main
     call count_exit             // main's result is already its argument
 

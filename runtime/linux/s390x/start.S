@@ -7,6 +7,7 @@
 _start:
     aghi %r15, -160
     xc 0(8,%r15), 0(%r15)
+    brasl %r14, count_open_output
     brasl %r14, main
     brasl %r14, count_exit      // main's result is already its argument
 

@@ -4,6 +4,9 @@
     .globl _start
 _start:
     mov #0, r14                 // the outermost frame, for debuggers
+    mov.l .Lcount_open_output, r1
+    jsr @r1
+    nop
     mov.l .Lmain, r1
     jsr @r1
     nop
@@ -20,6 +23,8 @@ abort:
     .word 0xfffd
 
     .balign 4
+.Lcount_open_output:
+    .long count_open_output
 .Lmain:
     .long main
 .Lcount_exit:

@@ -8,8 +8,10 @@
     .globl _start
 _start:
     mov %g0, %fp                // the outermost frame, for debuggers
-    call main
+    call count_open_output
     nop                         // each call runs the instruction after it first
+    call main
+    nop
     call count_exit             // main's result is already its argument
     nop
 

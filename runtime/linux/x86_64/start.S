@@ -4,6 +4,7 @@
     .globl _start
 _start:
     xor %ebp, %ebp              // the outermost frame, for debuggers
+    call count_open_output
     call main
     mov %eax, %edi
     call count_exit

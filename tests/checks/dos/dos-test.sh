@@ -67,6 +67,38 @@ fitting_memory)
     run='FITMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers ERR.TXT=empty'
     numbers > "$work/numbers"
     : > "$work/empty" ;;
+longer_file)
+    # Standard output on the start of a longer file: the output replaces
+    # its first 29 bytes, and the rest stays, which a write of no bytes, to
+    # DOS an order to end the file there, would cut off.
+    run='LONGOUT.COM' status=0 check='LONG.TXT=overwritten'
+    tail='and the rest of the file, which stays'
+    { numbers | tr '0-9 ' x; printf '%s\r\n' "$tail"; } > "$work/c/LONG.TXT"
+    { numbers; printf '%s\r\n' "$tail"; } > "$work/overwritten" ;;
+write_error_29)
+    # inject.S's launchers. A write that fails leaves nothing: with error
+    # 29, a write fault, which is also the count asked for, only the carry
+    # tells of it.
+    run='FAILW29.COM > OUT.TXT' status=1 check='OUT.TXT=empty'
+    : > "$work/empty" ;;
+write_error_5)
+    run='FAILW5.COM > OUT.TXT' status=1 check='OUT.TXT=empty'
+    : > "$work/empty" ;;
+close_error)
+    run='FAILCLOS.COM > OUT.TXT' status=1 check='OUT.TXT=numbers'
+    numbers > "$work/numbers" ;;
+upper_halves_changed)
+    run='UPPERS.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
+    numbers > "$work/numbers" ;;
+direction_flag_set)
+    run='SETDF.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
+    numbers > "$work/numbers" ;;
+high_esp)
+    run='HIGHESP.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
+    numbers > "$work/numbers" ;;
+dirty_memory)
+    run='DIRTYMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
+    numbers > "$work/numbers" ;;
 pipe)
     # The command interpreter makes the pipe; ERRORLEVEL is the reader's.
     run='COUNT.COM | READER.COM' status=0 check='PIPE.TXT=numbers'

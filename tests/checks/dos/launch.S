@@ -7,6 +7,9 @@
 //   SHORTMEM.COM  the same, with BLOCK set to one paragraph less than the
 //   FITMEM.COM    4 KiB the program promises to run in, and to just that:
 //                 COUNT.COM gets a block of BLOCK paragraphs
+//   LONGOUT.COM   STDOUT_TO_LONG_FILE: standard output on the start of an
+//                 existing file LONG.TXT, longer than the output, which
+//                 COMMAND.COM's > would empty first
 // 8086 code only, so that it runs where COUNT.COM must refuse to.
 
 // Goes to failed when the carry is set. A conditional jump further than
@@ -31,14 +34,22 @@ _start:
     mov $1, %bx
     int $0x21
     checked
-#elif defined(STDERR_TO_FILE)
+#elif defined(STDERR_TO_FILE) || defined(STDOUT_TO_LONG_FILE)
+#if defined(STDERR_TO_FILE)
     mov $0x3C00, %ax            // create ERR.TXT
     xor %cx, %cx
     mov $error_file, %dx
     int $0x21
     checked
-    mov %ax, %bx                // make handle 2 a copy of it
-    mov $2, %cx
+    mov $2, %cx                 // make handle 2 a copy of it
+#else
+    mov $0x3D01, %ax            // open LONG.TXT for writing, at its start
+    mov $long_file, %dx
+    int $0x21
+    checked
+    mov $1, %cx                 // make handle 1 a copy of it
+#endif
+    mov %ax, %bx
     mov $0x4600, %ax
     int $0x21
     checked
@@ -129,6 +140,10 @@ program:
     .asciz "COUNT.COM"
 error_file:
     .asciz "ERR.TXT"
+#if defined(STDOUT_TO_LONG_FILE)
+long_file:
+    .asciz "LONG.TXT"
+#endif
 tail:
     .byte 0, 0x0D               // an empty command tail
 parameters:
