@@ -1,7 +1,7 @@
 # Linux on the project's own runtime: a static program with no C library,
 # over the system calls of the preset's COUNT_ABI (runtime/linux/); built by
-# linux.cmake with Debian's gcc for COUNT_TRIPLE, run under qemu-user where
-# the CPU is not this machine's.
+# linux.cmake with the preset's compiler for COUNT_TRIPLE, run under
+# qemu-user where the CPU is not this machine's.
 include_guard(GLOBAL)
 
 # Beside the harness's tables that the preset names: printf against this
@@ -28,10 +28,10 @@ function(count_linux_tests preset)
     COMMAND sh -c "segments=$(\"$0\" -lW \"$1\" | grep -E '^ *(LOAD|GNU_STACK)') && ! echo \"$segments\" | grep ' RWE '"
             ${count_tool_readelf} ${build}/count)
   # The program as the release packs it, stripped: under 4,096 bytes on
-  # every CPU.
+  # every CPU, with no symbol table left.
   add_test(NAME ${preset}.stripped_size
-    COMMAND sh -c "\"$0\" --install \"$1\" --prefix \"$2\" --strip > /dev/null && size=$(stat -c %s \"$2/bin/count\") && echo \"stripped: $size bytes, to be under 4096\" && [ \"$size\" -lt 4096 ]"
-            ${CMAKE_COMMAND} ${build} ${build}/stripped)
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tests/checks/stripped-size.sh ${CMAKE_COMMAND} ${build} ${build}/stripped
+            ${count_tool_readelf})
   count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute
                     ${preset}.stripped_size)
   if(count_platform_${preset}_kernel)
@@ -50,7 +50,8 @@ function(count_linux_try preset build file work variable)
   return(PROPAGATE ${variable})
 endfunction()
 
-# gcc compiles the runtime, so clang-tidy is told the triplet's target.
+# Where gcc compiles the runtime, clang-tidy is told the triplet's target
+# (clang's builds name it themselves).
 function(count_linux_clang_target preset variable)
   set(${variable} ${count_platform_${preset}_COUNT_TRIPLE} PARENT_SCOPE)
 endfunction()

@@ -28,16 +28,23 @@ function(count_tar_gz dir folder epoch out)
 endfunction()
 
 # count_install([STRIP]): the build installed into work/installed, its
-# program stripped where asked; sets program to the paths of what it
-# installs into bin/: the program, and beside it a page's files where the
-# build has them.
+# program stripped where asked, by the build's strip (CMAKE_STRIP), as
+# cmake --install --strip would, but stopping where the strip fails, which
+# that ignores; sets program to the paths of what it installs into bin/:
+# the program, and beside it a page's files where the build has them.
 function(count_install)
-  set(strip)
-  if(ARGN STREQUAL "STRIP")
-    set(strip --strip)
-  endif()
-  count_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}/installed ${strip})
+  count_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${work}/installed)
   file(GLOB installed ${work}/installed/bin/*)
+  if(ARGN STREQUAL "STRIP")
+    load_cache(${BUILD_DIR} READ_WITH_PREFIX build_ CMAKE_STRIP)
+    if(NOT build_CMAKE_STRIP)
+      message(FATAL_ERROR "The build in ${BUILD_DIR} has no strip (CMAKE_STRIP) for ${installed}")
+    endif()
+    execute_process(COMMAND ${build_CMAKE_STRIP} ${installed} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "${build_CMAKE_STRIP} did not strip ${installed} (${failed}): it would ship unstripped")
+    endif()
+  endif()
   set(program ${installed} PARENT_SCOPE)
 endfunction()
 

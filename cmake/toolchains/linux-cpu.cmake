@@ -1,9 +1,9 @@
-# Linux on the CPU COUNT_CPU (what uname -m says there), with Debian's
-# compilers for the triplet COUNT_TRIPLE, run on this machine under
-# qemu-user's COUNT_QEMU where the CPU is not this machine's. Each preset
-# states the triplet and the CPU, since a triplet's first part is not
-# always its CPU (x32's is x86_64); the glibc and linux toolchains include
-# this.
+# Linux on the CPU COUNT_CPU (what uname -m says there), with a compiler
+# for the triplet COUNT_TRIPLE (Debian's gcc's, or clang's target), run on
+# this machine under qemu-user's COUNT_QEMU where the CPU is not this
+# machine's. Each preset states the triplet and the CPU, since a triplet's
+# first part is not always its CPU (x32's is x86_64); the glibc and linux
+# toolchains include this.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COUNT_TRIPLE COUNT_QEMU COUNT_CPU COUNT_ABI)
 if(NOT COUNT_CPU OR NOT COUNT_TRIPLE)
   message(FATAL_ERROR "A Linux preset states COUNT_CPU and COUNT_TRIPLE")

@@ -1,6 +1,10 @@
-// How a Linux system call is made on MIPS, in each of its ABIs (o32, n64),
-// and the constants, O_NONBLOCK its own (asm/fcntl.h), EINTR and EAGAIN the
-// generic ones (asm/errno.h); each ABI's call.h gives the numbers.
+// Linux system calls on MIPS, in each of its ABIs (o32, n32, n64):
+// - syscall, with the number in v0, the arguments in a0 to a3, and the
+//   result in v0; a3 is set when v0 is an error number, positive
+// - the numbers: each ABI's call.h gives them, from its own base (o32's
+//   4000, n64's 5000, n32's 6000); the constant O_NONBLOCK its own
+//   (asm/fcntl.h), EINTR and EAGAIN the generic ones (asm/errno.h)
+// - the trap: the compiler's; gcc's gives SIGTRAP
 #pragma once
 
 #include "compiler-trap.h"
@@ -19,7 +23,6 @@ constexpr long eintr = 4;
 constexpr long eagain = 11;
 constexpr long o_nonblock = 0x80;
 
-// The kernel answers in v0, and sets a3 when v0 is an error number.
 inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
 {
     register long v0 asm("$2") = number;

@@ -1,5 +1,8 @@
-// How a Linux system call is made on aarch64; its numbers and
-// constants are the generic ones.
+// Linux system calls on 64-bit ARM, aarch64 and aarch64_be alike:
+// - svc #0, with the number in x8, the arguments in x0 to x3, and the
+//   result in x0, minus the error number on failure
+// - the numbers and the constants: the generic ones
+// - the trap: the compiler's; gcc's and clang's brk gives SIGTRAP
 #pragma once
 
 #include "../compiler-trap.h"

@@ -1,6 +1,9 @@
-// How a Linux system call is made on Alpha, the numbers of those the
-// runtime makes (asm/unistd_32.h), and the constants, EAGAIN and O_NONBLOCK
-// its own (asm/errno.h, asm/fcntl.h), EINTR the generic one.
+// Linux system calls on Alpha:
+// - callsys, with the number in v0, the arguments in a0 to a3, and the
+//   result in v0; a3 is set when v0 is an error number, positive
+// - the numbers its own (asm/unistd_32.h); the constants EAGAIN and
+//   O_NONBLOCK its own (asm/errno.h, asm/fcntl.h), EINTR the generic one
+// - the trap: the compiler's; gcc's gives SIGTRAP
 #pragma once
 
 #include "../compiler-trap.h"
@@ -17,8 +20,8 @@ constexpr long eintr = 4;
 constexpr long eagain = 35;
 constexpr long o_nonblock = 04;
 
-// The kernel answers in v0, and sets a3 when v0 is an error number; it may
-// change the argument registers and those that a function call may.
+// The kernel may change the argument registers and those that a function
+// call may.
 inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
 {
     register long v0 asm("$0") = number;

@@ -1,6 +1,10 @@
-// How a Linux system call is made on 32-bit ARM with the EABI, armel and
-// armhf alike, and the numbers of those the runtime makes (asm/unistd-eabi.h,
-// with the EABI's base of 0); its constants are the generic ones.
+// Linux system calls on 32-bit ARM with the EABI, armel, armhf and armeb
+// alike:
+// - svc #0, with the number in r7, the arguments in r0 to r3, and the
+//   result in r0, minus the error number on failure
+// - the numbers its own (asm/unistd-eabi.h, with the EABI's base of 0), the
+//   constants the generic ones
+// - the trap: the compiler's; gcc's and clang's give SIGILL
 #pragma once
 
 #include "../compiler-trap.h"

@@ -1,6 +1,15 @@
-// How a Linux system call is made on PA-RISC, the numbers of those the
-// runtime makes (asm/unistd_32.h), and the constants, O_NONBLOCK its own
-// (asm/fcntl.h), EINTR and EAGAIN the generic ones (asm/errno.h).
+// Linux system calls on PA-RISC:
+// - a branch to the gateway page, with the number in r20, the arguments in
+//   r26 to r23, and the result in r28, minus the error number on failure
+// - the numbers its own (asm/unistd_32.h); the constant O_NONBLOCK its own
+//   (asm/fcntl.h), EINTR and EAGAIN the generic ones (asm/errno.h)
+// - the trap: the compiler's; gcc's is a conditional trap, SIGFPE, as on
+//   the hardware
+// - the layout: binutils never maps one page of the file twice with
+//   different permissions (no_page_alias, for PA-RISC's caches), so
+//   initialised data would start a page of the file of its own; the
+//   runtime has none. Nor does gcc mark an object's stack, which the
+//   runtime's link says is not executable (-z noexecstack)
 #pragma once
 
 #include "../compiler-trap.h"
@@ -17,10 +26,8 @@ constexpr long eintr = 4;
 constexpr long eagain = 11;
 constexpr long o_nonblock = 0200000;
 
-// The gateway page takes the call's number in r20 and answers in r28,
-// minus the error number on failure; the branch there and back uses r31,
-// and the kernel may change r1, r2, r29 and the argument registers that a
-// call leaves unused.
+// The branch to the gateway page and back uses r31, and the kernel may
+// change r1, r2, r29 and the argument registers that a call leaves unused.
 inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
 {
     register long r20 asm("r20") = number;

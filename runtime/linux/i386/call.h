@@ -1,6 +1,8 @@
-// How a Linux system call is made on 32-bit x86 (i386), and the numbers of
-// those the runtime makes (asm/unistd_32.h); its constants are the generic
-// ones.
+// Linux system calls on 32-bit x86 (i386):
+// - int $0x80, with the number in eax, the arguments in ebx, ecx, edx and
+//   esi, and the result in eax, minus the error number on failure
+// - the numbers its own (asm/unistd_32.h), the constants the generic ones
+// - the trap: the compiler's; gcc's ud2 gives SIGILL
 #pragma once
 
 #include "../compiler-trap.h"

@@ -1,6 +1,8 @@
-// How a Linux system call is made on the Motorola 68k, and the numbers of
-// those the runtime makes (asm/unistd.h); its constants are the generic
-// ones.
+// Linux system calls on the Motorola 68k:
+// - trap #0, with the number in d0, the arguments in d1 to d4, and the
+//   result in d0, minus the error number on failure
+// - the numbers its own (asm/unistd.h), the constants the generic ones
+// - the trap: the compiler's; gcc's gives SIGILL
 #pragma once
 
 #include "../compiler-trap.h"

@@ -1,6 +1,6 @@
 // The numbers of the system calls that the runtime makes on MIPS's n64 ABI,
 // in either byte order and on either release of the ISA (asm/unistd_n64.h,
-// from 5000).
+// from 5000); mips-call.h makes them.
 #pragma once
 
 #include "../mips-call.h"

@@ -1,7 +1,7 @@
-// Start-up of a static n64 MIPS Linux program. The kernel has zeroed the
-// bss and left the stack 16-byte aligned, as the calls below expect. Each
-// function computes the global pointer from its own address, which its
-// caller passes in t9.
+// Start-up of a static n64 or n32 MIPS Linux program. The kernel has
+// zeroed the bss and left the stack 16-byte aligned, as the calls below
+// expect. Each function computes the global pointer from its own address,
+// which its caller passes in t9 (dla loads an address of either size).
     .text
     .option pic0                // plain addresses: nothing has set gp here
     .globl __start              // where MIPS's linker starts a program

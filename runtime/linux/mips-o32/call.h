@@ -1,5 +1,6 @@
 // The numbers of the system calls that the runtime makes on MIPS's o32 ABI,
-// mips and mipsel alike (asm/unistd_o32.h, from 4000).
+// mips and mipsel alike (asm/unistd_o32.h, from 4000); mips-call.h makes
+// them.
 #pragma once
 
 #include "../mips-call.h"

@@ -1,6 +1,10 @@
-// How a Linux system call is made on POWER, 32-bit and 64-bit alike, and the
-// numbers of those the runtime makes (asm/unistd_32.h and unistd_64.h give
-// the same); its constants are the generic ones.
+// Linux system calls on POWER, 32-bit and 64-bit alike:
+// - sc, with the number in r0, the arguments in r3 to r6, and the result
+//   in r3; cr0's summary-overflow bit is set when r3 is an error number,
+//   positive
+// - the numbers its own (asm/unistd_32.h and unistd_64.h give the same),
+//   the constants the generic ones
+// - the trap: the compiler's; gcc's gives SIGTRAP
 #pragma once
 
 #include "../compiler-trap.h"
@@ -14,9 +18,8 @@ constexpr long fcntl = 55;
 constexpr long ppoll = 281;
 constexpr long exit_group = 234;
 
-// A failed call sets cr0's summary-overflow bit and leaves the error number,
-// positive, in r3 (the kernel's syscall64-abi.rst, and the same on 32-bit).
-// The call clobbers what a function call may, apart from lr.
+// The error convention is the kernel's syscall64-abi.rst's, the same on
+// 32-bit. The call clobbers what a function call may, apart from lr.
 inline long make(long number, long a, long b = 0, long c = 0, long d = 0)
 {
     register long r0 asm("r0") = number;

@@ -1,5 +1,8 @@
-// How a Linux system call is made on riscv64; its numbers and
-// constants are the generic ones.
+// Linux system calls on RISC-V, riscv64 and riscv32 alike:
+// - ecall, with the number in a7, the arguments in a0 to a3, and the
+//   result in a0, minus the error number on failure
+// - the numbers and the constants: the generic ones
+// - the trap: the compiler's; gcc's ebreak gives SIGTRAP
 #pragma once
 
 #include "../compiler-trap.h"

@@ -1,5 +1,8 @@
-// How a Linux system call is made on s390x, and the numbers of those the
-// runtime makes (asm/unistd_64.h); its constants are the generic ones.
+// Linux system calls on IBM Z (s390x):
+// - svc 0, with the number in r1, the arguments in r2 to r5, and the
+//   result in r2, minus the error number on failure
+// - the numbers its own (asm/unistd_64.h), the constants the generic ones
+// - the trap: the compiler's; gcc's gives SIGILL
 #pragma once
 
 #include "../compiler-trap.h"

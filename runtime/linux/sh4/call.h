@@ -1,5 +1,10 @@
-// How a Linux system call is made on SuperH (sh4), and the numbers of those
-// the runtime makes (asm/unistd_32.h); its constants are the generic ones.
+// Linux system calls on SuperH (sh4), in either byte order:
+// - trapa, with the number in r3, the arguments in r4 to r7, and the
+//   result in r0, minus the error number on failure
+// - the numbers its own (asm/unistd_32.h), the constants the generic ones
+// - the trap: gcc has none, and calls abort, which start.S makes the
+//   illegal instruction H'FFFD, SIGILL; qemu-sh4 and qemu-sh4eb give no
+//   signal for it (the presets skip exit_refused)
 #pragma once
 
 #include "../compiler-trap.h"

@@ -1,7 +1,9 @@
-// Start-up of a static 64-bit SPARC Linux program. The kernel has zeroed
-// the bss and left, above the stack pointer, the 176 bytes in which a
-// called function may store its registers and arguments, as the calls
-// below expect.
+// Start-up of a static SPARC Linux program, 64-bit or 32-bit. The kernel
+// has zeroed the bss and left, above the stack pointer, the area in which
+// a called function may store its registers and arguments, as the calls
+// below expect: 176 bytes on 64-bit; on 32-bit the 64 of the registers,
+// with argc and argv above them, which nothing reads, where the arguments
+// go.
     .text
     .globl _start
 _start:

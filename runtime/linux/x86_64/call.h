@@ -1,5 +1,9 @@
-// How a Linux system call is made on x86-64, and the numbers of those the
-// runtime makes; its constants are the generic ones.
+// Linux system calls on x86-64:
+// - syscall, with the number in rax, the arguments in rdi, rsi, rdx and
+//   r10, and the result in rax, minus the error number on failure; it
+//   changes rcx and r11
+// - the numbers its own (asm/unistd_64.h), the constants the generic ones
+// - the trap: the compiler's; gcc's ud2 gives SIGILL
 #pragma once
 
 #include "../compiler-trap.h"
