@@ -19,6 +19,11 @@ if(count_has_sanitizers)
   target_compile_options(stdio_host_runtime PRIVATE -nostdinc -fno-builtin -fno-exceptions -fno-rtti
                          -fno-threadsafe-statics ${count_sanitizers})
   target_link_libraries(stdio_host_runtime PRIVATE count_warnings)
+  # The runtime's printf, fflush and fclose serve this program's own calls
+  # alone: the C++ library flushes std::cout at the exit (libstdc++ 13 and
+  # later, whether or not a program uses it) and would hand this machine's
+  # stdout to the runtime's fflush.
+  set_target_properties(stdio_host_runtime PROPERTIES CXX_VISIBILITY_PRESET hidden)
   add_executable(stdio_host ${CMAKE_CURRENT_LIST_DIR}/fake-system.cpp)
   target_compile_features(stdio_host PRIVATE cxx_std_17)
   target_include_directories(stdio_host PRIVATE ${PROJECT_SOURCE_DIR}/runtime)
