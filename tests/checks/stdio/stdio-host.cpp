@@ -84,7 +84,7 @@ bool items_at_the_buffer_end()
     bool flushed = true;
     for (unsigned length = 490; length <= 530; ++length) {
         for (unsigned i = 0; i < length; ++i)
-            format[i] = static_cast<char>('a' + i % 26);
+            format[i] = static_cast<char>('a' + (i % 26));
         format[length] = '\0';
         flushed = std::fflush(stdout) == 0 && flushed;
         same = print_both(expected, format, 0) && same;
