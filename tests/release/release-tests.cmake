@@ -32,6 +32,15 @@ else()
   set_tests_properties(debian.build_log PROPERTIES TIMEOUT 300)
 endif()
 
+# A strip that fails stops the release's packing, naming the program.
+set(strip_fails ${CMAKE_CURRENT_LIST_DIR}/strip-fails)
+add_test(NAME release.strip_fails
+  COMMAND sh -c "\"$0\" -S \"$1\" -B \"$2\" -D CMAKE_STRIP=/bin/false > /dev/null &&
+                 \"$0\" -D BUILD_DIR=\"$2\" -D WORK=\"$2/work\" -P \"$1/strip-fails.cmake\""
+          ${CMAKE_COMMAND} ${strip_fails} ${CMAKE_BINARY_DIR}/strip-fails)
+set_tests_properties(release.strip_fails PROPERTIES
+  PASS_REGULAR_EXPRESSION "did not strip.*/bin/program.*it would.*ship unstripped" TIMEOUT 60)
+
 # The package's build stops at a setting of the system's dpkg that it cannot
 # shut out; this needs none of the release's tools.
 add_test(NAME release.dpkg_system_settings
