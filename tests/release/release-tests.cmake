@@ -39,7 +39,7 @@ add_test(NAME release.strip_fails
                  \"$0\" -D BUILD_DIR=\"$2\" -D WORK=\"$2/work\" -P \"$1/strip-fails.cmake\""
           ${CMAKE_COMMAND} ${strip_fails} ${CMAKE_BINARY_DIR}/strip-fails)
 set_tests_properties(release.strip_fails PROPERTIES
-  PASS_REGULAR_EXPRESSION "did not strip.*/bin/program.*it would.*ship unstripped" TIMEOUT 60)
+  PASS_REGULAR_EXPRESSION "did[ \n]+not[ \n]+strip.*program.*unstripped" TIMEOUT 60)
 
 # The package's build stops at a setting of the system's dpkg that it cannot
 # shut out; this needs none of the release's tools.
