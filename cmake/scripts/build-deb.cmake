@@ -51,10 +51,12 @@ count_run(tar -xzf ${SOURCE} -C ${WORK})
 file(COPY ${DEBIAN} DESTINATION ${WORK}/${folder})
 count_run(chmod -R u=rwX,go=rX ${WORK}/${folder}/debian)
 # dpkg-buildpackage runs dpkg-genbuildinfo by its name, here found first
-# in a folder where it is run at that time.
+# in a folder where it is run at that time, on a clock that stands still:
+# one that starts there and runs gives a later second to a dpkg-genbuildinfo
+# that a busy machine slows.
 find_program(genbuildinfo dpkg-genbuildinfo REQUIRED)
 file(CONFIGURE OUTPUT ${WORK}/dated/dpkg-genbuildinfo @ONLY CONTENT [[#!/bin/sh
-TZ=UTC exec "@FAKETIME@" "@$SOURCE_DATE_EPOCH" "@genbuildinfo@" "$@"
+TZ=UTC exec "@FAKETIME@" -f "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" "@genbuildinfo@" "$@"
 ]])
 file(CHMOD ${WORK}/dated/dpkg-genbuildinfo PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                                   WORLD_READ WORLD_EXECUTE)
