@@ -8,7 +8,7 @@
 #                          COUNT_TRIPLE, with llvm-strip of that version
 #   COUNT_LINKER           clang's linker: lld (of the same version), or
 #                          the name of a binutils ld where lld cannot link
-#                          for the CPU (sparc64-linux-gnu-ld, say)
+#                          for the CPU (<triplet>-ld)
 #   COUNT_COMPILE_OPTIONS  options of every compile, the assembler's
 #                          included, and of the link, which the compiler
 #                          drives: those that choose the ABI (-mabi=n32)

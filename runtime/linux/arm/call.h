@@ -1,5 +1,5 @@
-// Linux system calls on 32-bit ARM with the EABI, armel, armhf and armeb
-// alike:
+// Linux system calls on 32-bit ARM with the EABI, in either float ABI and
+// either byte order alike:
 // - svc #0, with the number in r7, the arguments in r0 to r3, and the
 //   result in r0, minus the error number on failure
 // - the numbers its own (asm/unistd-eabi.h, with the EABI's base of 0), the

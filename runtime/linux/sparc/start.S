@@ -1,2 +1,2 @@
-// A 32-bit SPARC program starts as a 64-bit one does.
-#include "../sparc64/start.S"
+// A 32-bit SPARC program starts as sparc-start.S says.
+#include "../sparc-start.S"

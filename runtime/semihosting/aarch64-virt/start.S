@@ -1,14 +1,13 @@
-// Start-up of an image for AArch64 on qemu's virt board
-// (qemu-system-aarch64 -M virt -cpu cortex-a53): qemu's -kernel starts it
-// at its entry point, count_start, at EL1 with the MMU off and IRQ, FIQ
-// and SError masked. It points VBAR_EL1 at the fault handler, takes the
-// stack of the image's own and zeroes the bss, which holds the output
-// stream, as a loader that writes only what the file holds leaves it as
-// it was; then it calls main and hands its result to count_exit. Built by
-// clang for aarch64-none-elf with -mcpu=cortex-a53 and
-// -mgeneral-regs-only, since floating point and SIMD trap at EL1 until
-// enabled (printf's va_start would save their registers), and
-// -mstrict-align, since with the MMU off every access is to Device
+// Start-up of an image for AArch64 on qemu's virt board (the preset's
+// COUNT_MACHINE): qemu's -kernel starts it at its entry point, count_start,
+// at EL1 with the MMU off and IRQ, FIQ and SError masked. It points
+// VBAR_EL1 at the fault handler, takes the stack of the image's own and
+// zeroes the bss, which holds the output stream, as a loader that writes
+// only what the file holds leaves it as it was; then it calls main and
+// hands its result to count_exit. Built (the preset's COUNT_CPU_FLAGS)
+// with the general registers alone, since floating point and SIMD trap at
+// EL1 until enabled (printf's va_start would save their registers), and
+// with strict alignment, since with the MMU off every access is to Device
 // memory, which a misaligned access faults on.
 
 // A synchronous exception taken at EL1, on SP_EL1, enters 0x200 bytes past

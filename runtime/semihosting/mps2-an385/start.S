@@ -1,12 +1,11 @@
 // Start-up of an image for Arm's MPS2 board with its AN385 design (a
-// Cortex-M3, Armv7-M; qemu-system-arm -M mps2-an385): the vector table,
+// Cortex-M3, Armv7-M): the vector table,
 // where the processor reads at reset its stack pointer and where to start,
 // and the code it starts at. The loader has put every segment in place, as
 // the image runs where it is loaded, so there is nothing to copy; but the
 // bss, which holds the output stream, is zeroed here, since a loader that
 // writes only what the file holds (a board's, rather than qemu's -kernel)
-// leaves it as it was. Built by clang for thumbv7m-none-eabi with
-// -mcpu=cortex-m3; about 1,780 bytes with clang 14 and 19.
+// leaves it as it was.
     .syntax unified
     .thumb
 

@@ -1,15 +1,14 @@
-// Start-up of an image for 64-bit RISC-V on qemu's virt board
-// (qemu-system-riscv64 -M virt -bios none): with no firmware, qemu's reset
-// code jumps to the start of RAM, where image.ld puts count_start, in
-// machine mode. It points mtvec at the fault handler, takes the stack of
-// the image's own and zeroes the bss, which holds the output stream, as a
-// loader that writes only what the file holds leaves it as it was; then
-// it calls main and hands its result to count_exit. Built by clang for
-// riscv64-unknown-elf with -march=rv64imac -mabi=lp64: no floating point,
-// whose instructions trap until enabled; -mcmodel=medany, for code and
-// data above 2 GiB; -mno-relax, since ld.lld 14 cannot relax and refuses
-// the alignments that relaxing would need (R_RISCV_ALIGN), and gp is then
-// never used.
+// Start-up of an image for 64-bit RISC-V on qemu's virt board, run with no
+// firmware (the preset's COUNT_MACHINE): qemu's reset code jumps to the start
+// of RAM, where image.ld puts count_start, in machine mode. It points mtvec at
+// the fault handler, takes the stack of the image's own and zeroes the bss,
+// which holds the output stream, as a loader that writes only what the file
+// holds leaves it as it was; then it calls main and hands its result to
+// count_exit. Built (the preset's COUNT_CPU_FLAGS) with no floating point,
+// whose instructions trap until enabled; for code and data above 2 GiB
+// (medany); and unrelaxed, since ld.lld 14 cannot relax and refuses the
+// alignments that relaxing would need (R_RISCV_ALIGN), and gp is then never
+// used.
     .section .text.start, "ax"
     .globl count_start
 count_start:

@@ -1,8 +1,10 @@
-// Linux system calls on RISC-V, riscv64 and riscv32 alike:
+// Linux system calls on RISC-V, 64-bit and 32-bit alike:
 // - ecall, with the number in a7, the arguments in a0 to a3, and the
 //   result in a0, minus the error number on failure
-// - the numbers and the constants: the generic ones
-// - the trap: the compiler's; gcc's ebreak gives SIGTRAP
+// - the numbers and the constants: the generic ones, whose ppoll on a
+//   32-bit CPU is ppoll_time64
+// - the trap: the compiler's; gcc's ebreak gives SIGTRAP, clang's unimp
+//   SIGILL
 #pragma once
 
 #include "../compiler-trap.h"
