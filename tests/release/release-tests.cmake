@@ -75,12 +75,13 @@ else()
 endif()
 
 # The bill of materials names each release file with SHA256SUMS's sum,
-# both ways; and it is SPDX 2.3 by the published JSON schema, schemas/
-# spdx-schema.json of the tag v2.3 of github.com/spdx/spdx-spec, kept in
-# sbom/ with its SHA-256 pinned here, which Ajv checks.
+# both ways; and it is SPDX 2.3 by the JSON schema that SPDX published with
+# its version 2.3 (schemas/spdx-schema.json at the tag v2.3 of its
+# repository), kept gzipped in sbom/, with its SHA-256 pinned here, which
+# Ajv checks.
 set(sbom count-${PROJECT_VERSION}.spdx.json)
 set(sbom_check ${CMAKE_CURRENT_LIST_DIR}/sbom/check-sbom.mjs)
-set(spdx_schema ${CMAKE_CURRENT_LIST_DIR}/sbom/spdx-schema.json)
+set(spdx_schema ${CMAKE_CURRENT_LIST_DIR}/sbom/spdx-schema.json.gz)
 set(spdx_schema_sha256 239208b7ac287b3cf5d9a9af23f9d69863971102a5e1587a27a398b43490b89b)
 count_missing(sbom_missing node)
 if(sbom_missing)

@@ -8,6 +8,7 @@
 // valid by SPDX 2.3's JSON schema, by Ajv (npm ci --prefix tests/release/sbom).
 import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
+import { gunzipSync } from "node:zlib";
 import { join } from "node:path";
 import process from "node:process";
 
@@ -19,10 +20,12 @@ if (!sbomName || (schemaPath && !schemaSha256)) {
 const problems = [];
 const document = JSON.parse(readFileSync(join(release, sbomName), "utf8"));
 
-const sha256Of = (path) => createHash("sha256").update(readFileSync(path)).digest("hex");
+const sha256Of = (bytes) => createHash("sha256").update(bytes).digest("hex");
 
-if (schemaPath && sha256Of(schemaPath) !== schemaSha256) {
-  console.error(`${schemaPath} is not the published schema, whose SHA-256 is ${schemaSha256}`);
+// The schema is kept compressed, as published byte for byte.
+const schema = schemaPath && gunzipSync(readFileSync(schemaPath));
+if (schema && sha256Of(schema) !== schemaSha256) {
+  console.error(`${schemaPath} does not hold the published schema, whose SHA-256 is ${schemaSha256}`);
   process.exit(1);
 }
 if (schemaPath) {
@@ -30,7 +33,7 @@ if (schemaPath) {
   // The schema is draft-07, Ajv's default; strict mode is for schemas
   // written for Ajv, which this one is not.
   const validate = new Ajv({ allErrors: true, strict: false }).compile(
-    JSON.parse(readFileSync(schemaPath, "utf8")),
+    JSON.parse(schema.toString("utf8")),
   );
   if (!validate(document)) {
     for (const error of validate.errors) problems.push(`not SPDX 2.3: ${error.instancePath} ${error.message}`);
@@ -62,7 +65,7 @@ for (const [name, listed] of files) {
     problems.push(`${name}, a package, is not in SHA256SUMS`);
     continue;
   }
-  const actual = sha256Of(join(release, name));
+  const actual = sha256Of(readFileSync(join(release, name)));
   if (listed[0] !== actual) problems.push(`${name}: SHA-256 ${listed[0]} here, but the file's is ${actual}`);
 }
 
