@@ -19,13 +19,7 @@
 // 8086 code but for the 32-bit registers: these cases run only where
 // COUNT.COM does, on a 386 or later.
 
-// Goes to failed when the carry is set. A conditional jump further than
-// 127 bytes would need a 386.
-.macro checked
-    jnc 1f
-    jmp failed
-1:
-.endm
+#include "launcher.inc"
 
 #if defined(FAIL) || defined(CHANGE_UPPER_HALVES)
 #define HOOK
@@ -35,11 +29,7 @@
     .section .text.start, "ax"
     .globl _start
 _start:
-    mov $0x1000, %sp            // a stack inside the 4 KiB kept below
-    mov $0x4A00, %ax            // resize our block to 4 KiB: EXEC needs free memory
-    mov $0x100, %bx
-    int $0x21
-    checked
+    keep_4k
 #if defined(DIRTY_MEMORY)
     // DOS gives a .COM program the largest free block and leaves all but
     // what it loads as it was: fill that block, then free it.
@@ -76,10 +66,7 @@ fill:                           // a paragraph at a time
 #endif
     push %cs                    // EXEC finds its parameters at ES:BX
     pop %es
-    mov %cs, %ax                // the parameter block's far pointers
-    mov %ax, tail_segment
-    mov %ax, fcb1_segment
-    mov %ax, fcb2_segment
+    point_parameters
     mov $0x4B01, %ax            // load, but do not start
     mov $program, %dx
     mov $parameters, %bx
@@ -165,21 +152,7 @@ hook:
     lret $2
 #endif
 
-program:
-    .asciz "COUNT.COM"
-tail:
-    .byte 0, 0x0D               // an empty command tail
-parameters:
-    .word 0                     // the child gets a copy of our environment
-    .word tail
-tail_segment:
-    .word 0
-    .word 0x5C                  // the two FCBs of our own PSP
-fcb1_segment:
-    .word 0
-    .word 0x6C
-fcb2_segment:
-    .word 0
+    exec_parameters
 child_sp:                       // the program's stack and start, from EXEC
     .word 0
 child_ss:

@@ -12,23 +12,13 @@
 //                 COMMAND.COM's > would empty first
 // 8086 code only, so that it runs where COUNT.COM must refuse to.
 
-// Goes to failed when the carry is set. A conditional jump further than
-// 127 bytes would need a 386.
-.macro checked
-    jnc 1f
-    jmp failed
-1:
-.endm
+#include "launcher.inc"
 
     .code16
     .section .text.start, "ax"
     .globl _start
 _start:
-    mov $0x1000, %sp            // a stack inside the 4 KiB kept below
-    mov $0x4A00, %ax            // resize our block to 4 KiB: EXEC needs free memory
-    mov $0x100, %bx
-    int $0x21
-    checked
+    keep_4k
 #if defined(CLOSE_STDOUT)
     mov $0x3E00, %ax            // close handle 1; the child inherits its handles
     mov $1, %bx
@@ -112,10 +102,7 @@ carve:
     push %cs                    // EXEC finds its parameters at ES:BX
     pop %es
 #endif
-    mov %cs, %ax                // the parameter block's far pointers
-    mov %ax, tail_segment
-    mov %ax, fcb1_segment
-    mov %ax, fcb2_segment
+    point_parameters
     mov $0x4B00, %ax            // load and execute
     mov $program, %dx
     mov $parameters, %bx
@@ -136,27 +123,13 @@ failed:
     mov $0x4C7F, %ax            // 127: the launcher itself failed
     int $0x21
 
-program:
-    .asciz "COUNT.COM"
+    exec_parameters
 error_file:
     .asciz "ERR.TXT"
 #if defined(STDOUT_TO_LONG_FILE)
 long_file:
     .asciz "LONG.TXT"
 #endif
-tail:
-    .byte 0, 0x0D               // an empty command tail
-parameters:
-    .word 0                     // the child gets a copy of our environment
-    .word tail
-tail_segment:
-    .word 0
-    .word 0x5C                  // the two FCBs of our own PSP
-fcb1_segment:
-    .word 0
-    .word 0x6C
-fcb2_segment:
-    .word 0
 #if defined(BLOCK)
     .equ environment_room, 0x80  // paragraphs: 2 KiB, less than any BLOCK
 room_segment:
