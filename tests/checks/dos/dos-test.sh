@@ -41,11 +41,13 @@ numbers() { printf '0 1 2 3 4 5 6 7 8 9 10 11 12 '; }
 
 # Each case: the command DOS runs, the ERRORLEVEL it must end with, and the
 # files to check, as NAME=EXPECTED pairs (b:NAME for a file on the floppy),
-# with the expected bytes in files of $work.
+# with the expected bytes in files of $work: numbers and empty for every
+# case, and what else a case makes.
+numbers > "$work/numbers"
+: > "$work/empty"
 case $case in
 output)
-    run='COUNT.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
-    numbers > "$work/numbers" ;;
+    run='COUNT.COM > OUT.TXT' status=0 check='OUT.TXT=numbers' ;;
 stdout_closed)
     run='NOSTDOUT.COM' status=1 check= ;;
 format)
@@ -54,19 +56,15 @@ format)
 old_cpu)
     # The refusal goes to standard error alone, and nothing to standard output.
     run='ERRFILE.COM > OUT.TXT' status=1 check='OUT.TXT=empty ERR.TXT=refusal'
-    : > "$work/empty"
     printf 'count: needs an 80386 or later processor\r\n' > "$work/refusal" ;;
 short_memory)
     # A memory block one paragraph short of what the program asks for: it
     # must refuse before it touches memory outside the block, and DOS must
     # go on to run the rest of the batch.
     run='SHORTMEM.COM > OUT.TXT' status=1 check='OUT.TXT=empty ERR.TXT=refusal'
-    : > "$work/empty"
     printf 'count: not enough memory\r\n' > "$work/refusal" ;;
 fitting_memory)
-    run='FITMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers ERR.TXT=empty'
-    numbers > "$work/numbers"
-    : > "$work/empty" ;;
+    run='FITMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers ERR.TXT=empty' ;;
 longer_file)
     # Standard output on the start of a longer file: the output replaces
     # its first 29 bytes, and the rest stays, which a write of no bytes, to
@@ -79,30 +77,22 @@ write_error_29)
     # inject.S's launchers. A write that fails leaves nothing: with error
     # 29, a write fault, which is also the count asked for, only the carry
     # tells of it.
-    run='FAILW29.COM > OUT.TXT' status=1 check='OUT.TXT=empty'
-    : > "$work/empty" ;;
+    run='FAILW29.COM > OUT.TXT' status=1 check='OUT.TXT=empty' ;;
 write_error_5)
-    run='FAILW5.COM > OUT.TXT' status=1 check='OUT.TXT=empty'
-    : > "$work/empty" ;;
+    run='FAILW5.COM > OUT.TXT' status=1 check='OUT.TXT=empty' ;;
 close_error)
-    run='FAILCLOS.COM > OUT.TXT' status=1 check='OUT.TXT=numbers'
-    numbers > "$work/numbers" ;;
+    run='FAILCLOS.COM > OUT.TXT' status=1 check='OUT.TXT=numbers' ;;
 upper_halves_changed)
-    run='UPPERS.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
-    numbers > "$work/numbers" ;;
+    run='UPPERS.COM > OUT.TXT' status=0 check='OUT.TXT=numbers' ;;
 direction_flag_set)
-    run='SETDF.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
-    numbers > "$work/numbers" ;;
+    run='SETDF.COM > OUT.TXT' status=0 check='OUT.TXT=numbers' ;;
 high_esp)
-    run='HIGHESP.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
-    numbers > "$work/numbers" ;;
+    run='HIGHESP.COM > OUT.TXT' status=0 check='OUT.TXT=numbers' ;;
 dirty_memory)
-    run='DIRTYMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers'
-    numbers > "$work/numbers" ;;
+    run='DIRTYMEM.COM > OUT.TXT' status=0 check='OUT.TXT=numbers' ;;
 pipe)
     # The command interpreter makes the pipe; ERRORLEVEL is the reader's.
-    run='COUNT.COM | READER.COM' status=0 check='PIPE.TXT=numbers'
-    numbers > "$work/numbers" ;;
+    run='COUNT.COM | READER.COM' status=0 check='PIPE.TXT=numbers' ;;
 full_disk_append)
     run='COUNT.COM >> B:\FILL.TXT' status=1 check='b:FILL.TXT=filled'
     full_floppy 12
@@ -119,8 +109,7 @@ room_on_disk_append)
     { cat "$work/fill"; numbers; } > "$work/filled" ;;
 full_disk_new)
     run='COUNT.COM > B:\NEW.TXT' status=1 check='b:NEW.TXT=empty'
-    full_floppy 0
-    : > "$work/empty" ;;
+    full_floppy 0 ;;
 *)
     echo "$0: no case $case" >&2
     exit 2 ;;
