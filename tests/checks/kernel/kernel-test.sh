@@ -9,7 +9,8 @@
 # machine off; it passes where it printed that line with every case ok.
 # TRAP is the signal that a refused exit must end with (SIGTRAP, say). The
 # environment names the rest:
-#   CMAKE       cmake, which installs the build
+#   CMAKE       cmake, which installs the build as the release packs it
+#   WARNINGS    the warnings of the project's own code, for init.cpp
 #   CXX         Debian's cross compiler for the CPU, on glibc
 #   AUDIT_ARCH  the CPU's AUDIT_ARCH_... constant, for the seccomp filter
 #   CPIO        cpio, which packs the initramfs
@@ -24,11 +25,11 @@ shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/root"
-# With the warnings of the project's own code (cmake/modules/warnings.cmake).
-"$CXX" -std=c++20 -static -O2 -s -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wcast-qual \
-    -Wformat=2 -Wold-style-cast -Wundef -Werror -D "COUNT_AUDIT_ARCH=$AUDIT_ARCH" \
+# shellcheck disable=SC2086 # WARNINGS is a list of options
+"$CXX" -std=c++20 -static -O2 -s $WARNINGS -Werror -D "COUNT_AUDIT_ARCH=$AUDIT_ARCH" \
     -o "$work/root/init" "$(dirname "$0")/init.cpp"
-"$CMAKE" --install "$build" --prefix "$work/installed" --strip > /dev/null
+"$CMAKE" -D BUILD_DIR="$build" -D WORK="$work" -P "$(dirname "$0")/../../../cmake/scripts/install-stripped.cmake" \
+    > /dev/null
 cp "$work/installed/bin/count" "$work/root/count"
 (cd "$work/root" && find . | LC_ALL=C sort | "$CPIO" --create --format=newc --owner=0:0 --quiet) > "$work/initramfs"
 

@@ -23,10 +23,12 @@ function(count_kernel_test preset)
     count_left_out(${preset}.kernel PACKAGES ${missing} STEPS ${steps})
     return()
   endif()
+  list(JOIN count_warning_options " " warnings)
   separate_arguments(qemu UNIX_COMMAND "${${facts}_kernel_qemu}")
   list(POP_FRONT qemu qemu_program)
   add_test(NAME ${preset}.kernel
     COMMAND env CMAKE=${CMAKE_COMMAND} CXX=${count_tool_${compiler}} CPIO=${count_tool_cpio}
+                "WARNINGS=${warnings}"
                 AUDIT_ARCH=${${facts}_kernel_audit-arch}
             sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/kernel-test.sh ${count_platforms_dir}/${preset} ${kernel}
                ${${facts}_kernel_console} ${${facts}_trap} ${count_tool_${qemu_program}} ${qemu})
