@@ -295,3 +295,14 @@ function(count_read_platforms source_dir version)
     set(${result} "${${result}}" PARENT_SCOPE)
   endforeach()
 endfunction()
+
+# count_print_lines(ITEM...): the scripts' answer to .ci/run and the other
+# shell scripts that read it: each item once, one a line, on standard
+# output; nothing at all for none.
+function(count_print_lines)
+  if(ARGN)
+    list(REMOVE_DUPLICATES ARGN)
+    list(JOIN ARGN "\n" lines)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${lines}")
+  endif()
+endfunction()
