@@ -116,13 +116,14 @@ function(count_try_tar_gz variable preset build file work)
 endfunction()
 
 # What the bill of materials says of each file (sbom.cmake reads it):
-# count_describe(FILE LICENCE licence [BUILD dir] [FROM file] [DESCRIBES file]
+# count_describe(FILE PURPOSE purpose LICENCE licence [BUILD dir] [FROM file] [DESCRIBES file]
 #                [TOOLS program...] [CARRIES file licence...] [LOADS file licence...])
+# where PURPOSE is SPDX's primaryPackagePurpose (APPLICATION, ARCHIVE, ...).
 set(sbom_facts)
 function(count_describe name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LICENCE;BUILD;FROM;DESCRIBES" "TOOLS;CARRIES;LOADS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PURPOSE;LICENCE;BUILD;FROM;DESCRIBES" "TOOLS;CARRIES;LOADS")
   set(facts "set(sbom_${name}_licence [[${arg_LICENCE}]])\n")
-  foreach(key IN ITEMS BUILD FROM DESCRIBES TOOLS)
+  foreach(key IN ITEMS PURPOSE BUILD FROM DESCRIBES TOOLS)
     string(TOLOWER ${key} variable)
     string(APPEND facts "set(sbom_${name}_${variable} [[${arg_${key}}]])\n")
   endforeach()
@@ -141,9 +142,11 @@ function(count_describe name)
 endfunction()
 
 # The project's own licence and copyright, as .reuse/dep5 states them for
-# its files, and its authors; the source archive has every licence there.
+# its files (the first stanza, Files: *), and its authors; the source
+# archive has every licence there.
 file(STRINGS ${PROJECT_SOURCE_DIR}/.reuse/dep5 dep5_licences REGEX "^License: ")
 list(TRANSFORM dep5_licences REPLACE "^License: " "")
+list(GET dep5_licences 0 own_licence)
 list(REMOVE_DUPLICATES dep5_licences)
 list(JOIN dep5_licences " AND " source_licence)
 file(STRINGS ${PROJECT_SOURCE_DIR}/.reuse/dep5 dep5_copyright REGEX "^Copyright: " LIMIT_COUNT 1)
@@ -186,7 +189,14 @@ foreach(platform IN LISTS COUNT_PLATFORMS)
   foreach(part IN LISTS count_platform_${platform}_carries)
     list(APPEND carries ${part} "${count_platform_${platform}_carries_${part}}")
   endforeach()
-  count_describe(${name} LICENCE MIT BUILD ${build} FROM count-${PROJECT_VERSION}.tar.gz
+  # A file that its kind packs with a packer is an archive; else it is the
+  # program itself.
+  if(count_platform_${platform}_pack)
+    set(purpose ARCHIVE)
+  else()
+    set(purpose APPLICATION)
+  endif()
+  count_describe(${name} PURPOSE ${purpose} LICENCE ${own_licence} BUILD ${build} FROM count-${PROJECT_VERSION}.tar.gz
                  TOOLS cmake ${count_platform_${platform}_pack} CARRIES ${carries})
   list(APPEND files ${name})
   list(APPEND targets release_${platform})
@@ -204,7 +214,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git OR EXISTS ${source_record})
     VERBATIM)
   # Packed by tar and gzip alike from a work tree and from an unpacked
   # archive, where git, which lists the files of the first, has no part.
-  count_describe(${source} LICENCE "${source_licence}" TOOLS cmake tar gzip)
+  count_describe(${source} PURPOSE SOURCE LICENCE "${source_licence}" TOOLS cmake tar gzip)
   list(APPEND files ${source})
   list(APPEND targets release_source)
 else()
@@ -247,13 +257,13 @@ else()
                     OUTPUT_VARIABLE host_type OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     list(GET debian_files 0 dsc)
     list(GET debian_files 2 deb)
-    count_describe(${dsc} LICENCE MIT TOOLS dpkg-source)
-    count_describe(count_${debian_version}.debian.tar.xz LICENCE MIT TOOLS dpkg-source tar xz)
-    count_describe(${deb} LICENCE MIT BUILD ${PROJECT_BINARY_DIR}/deb/count-${PROJECT_VERSION}/obj-${host_type}
+    count_describe(${dsc} PURPOSE SOURCE LICENCE ${own_licence} TOOLS dpkg-source)
+    count_describe(count_${debian_version}.debian.tar.xz PURPOSE SOURCE LICENCE ${own_licence} TOOLS dpkg-source tar xz)
+    count_describe(${deb} PURPOSE INSTALL LICENCE ${own_licence} BUILD ${PROJECT_BINARY_DIR}/deb/count-${PROJECT_VERSION}/obj-${host_type}
                    FROM ${source} TOOLS cmake dpkg-buildpackage dh dpkg-deb
                    CARRIES Scrt1.o LGPL-2.1-or-later crtbeginS.o "GPL-3.0-or-later WITH GCC-exception-3.1"
                    LOADS libc.so.6 LGPL-2.1-or-later)
-    count_describe(count_${debian_version}_${architecture}.buildinfo LICENCE NOASSERTION DESCRIBES ${deb}
+    count_describe(count_${debian_version}_${architecture}.buildinfo PURPOSE OTHER LICENCE NOASSERTION DESCRIBES ${deb}
                    TOOLS dpkg-genbuildinfo faketime)
     list(APPEND files ${debian_files})
     list(APPEND targets release_deb)
@@ -289,6 +299,8 @@ string(APPEND sbom_header "set(sbom_namespace https://count.example.org/spdx/)\n
 file(WRITE ${PROJECT_BINARY_DIR}/sbom-facts.cmake "${sbom_header}${sbom_facts}")
 list(APPEND files ${sbom})
 list(TRANSFORM files PREPEND ${dist}/ OUTPUT_VARIABLE paths)
+# gpg, found here as count_tool_gpg; only a release that a key asks to be
+# signed needs it, and sign-release.cmake says so.
 count_missing(signing_missing gpg)
 set(signed SHA256SUMS)
 if(TARGET release_source)

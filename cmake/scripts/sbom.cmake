@@ -140,6 +140,8 @@ foreach(name IN LISTS sbom_files)
   spdx_id(id Release ${name})
   set(release_${name}_id ${id})
 endforeach()
+# The cmake that runs the release, which need not be the one on PATH.
+set(tool_cmake ${CMAKE_COMMAND})
 foreach(name IN LISTS sbom_files)
   set(id ${release_${name}_id})
   set(programs)
@@ -202,17 +204,6 @@ foreach(name IN LISTS sbom_files)
   relate(SPDXRef-DOCUMENT DESCRIBES ${id})
 
   file(SHA256 ${DIST}/${name} sum)
-  if(name MATCHES "\\.(tar\\.gz|zip|ZIP)$" AND NOT name STREQUAL "count-${sbom_version}.tar.gz")
-    set(purpose ARCHIVE)
-  elseif(name MATCHES "\\.deb$")
-    set(purpose INSTALL)
-  elseif(name MATCHES "\\.(tar\\.gz|dsc|debian\\.tar\\.xz)$")
-    set(purpose SOURCE)
-  elseif(name MATCHES "\\.buildinfo$")
-    set(purpose OTHER)
-  else()
-    set(purpose APPLICATION)
-  endif()
   set(copyright "${sbom_copyright}")
   if(licence STREQUAL "NOASSERTION")
     set(copyright NOASSERTION)
@@ -225,7 +216,7 @@ foreach(name IN LISTS sbom_files)
   list(APPEND release_packages "{
     \"SPDXID\": \"${id}\", \"name\": ${name_json}, \"versionInfo\": \"${sbom_version}\",
     \"packageFileName\": ${name_json}, \"supplier\": ${supplier_json}, \"downloadLocation\": \"NOASSERTION\",
-    \"filesAnalyzed\": false, \"primaryPackagePurpose\": \"${purpose}\",
+    \"filesAnalyzed\": false, \"primaryPackagePurpose\": \"${sbom_${name}_purpose}\",
     \"checksums\": [{\"algorithm\": \"SHA256\", \"checksumValue\": \"${sum}\"}],
     \"licenseConcluded\": ${licence_json}, \"licenseDeclared\": ${declared_json}, \"copyrightText\": ${copyright_json}}")
 endforeach()

@@ -6,6 +6,7 @@
 # with the release. Without a key the release stays unsigned, and says so:
 #   cmake -D GPG=/usr/bin/gpg -D DIST=dir -D "FILES=SHA256SUMS;count-x.y.z.tar.gz" -P sign-release.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../modules/missing.cmake)
 set(key "$ENV{COUNT_SIGNING_KEY}")
 set(public_key ${DIST}/signing-key.asc)
 # A signature of an earlier build's files would not fit these.
@@ -20,7 +21,8 @@ if(key STREQUAL "")
   return()
 endif()
 if(NOT GPG)
-  message(FATAL_ERROR "COUNT_SIGNING_KEY asks for a signed release, which needs gpg: install the Debian package gnupg")
+  count_install_hint(install ${count_package_gpg})
+  message(FATAL_ERROR "COUNT_SIGNING_KEY asks for a signed release, which needs gpg: ${install}")
 endif()
 foreach(name IN LISTS FILES)
   count_run(${GPG} --batch --local-user ${key} --armor --detach-sign --output ${DIST}/${name}.asc ${DIST}/${name})
