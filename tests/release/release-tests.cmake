@@ -32,12 +32,14 @@ else()
   set_tests_properties(debian.build_log PROPERTIES TIMEOUT 300)
 endif()
 
-# A strip that fails stops the release's packing, naming the program.
-set(strip_fails ${CMAKE_CURRENT_LIST_DIR}/strip-fails)
+# A strip that fails stops the release's packing (count_install of
+# pack.cmake, as install-stripped.cmake runs it), naming the program, where
+# cmake --install --strip would go on with it unstripped.
 add_test(NAME release.strip_fails
   COMMAND sh -c "\"$0\" -S \"$1\" -B \"$2\" -D CMAKE_STRIP=/bin/false > /dev/null &&
-                 \"$0\" -D BUILD_DIR=\"$2\" -D WORK=\"$2/work\" -P \"$1/strip-fails.cmake\""
-          ${CMAKE_COMMAND} ${strip_fails} ${CMAKE_BINARY_DIR}/strip-fails)
+                 \"$0\" -D BUILD_DIR=\"$2\" -D WORK=\"$2/work\" -P \"$3\""
+          ${CMAKE_COMMAND} ${CMAKE_CURRENT_LIST_DIR}/strip-fails ${CMAKE_BINARY_DIR}/strip-fails
+          ${PROJECT_SOURCE_DIR}/cmake/scripts/install-stripped.cmake)
 set_tests_properties(release.strip_fails PROPERTIES
   PASS_REGULAR_EXPRESSION "did[ \n]+not[ \n]+strip.*program.*unstripped" TIMEOUT 60)
 
