@@ -9,13 +9,3 @@ function(count_wasi-libc_tests preset)
   count_table_on(${preset})
   count_wasi_runner_test(${preset})
 endfunction()
-
-# As wasi's.
-function(count_wasi-libc_pack out)
-  count_pack_program(${out})
-endfunction()
-
-function(count_wasi-libc_try preset build file work variable)
-  count_try_program(${variable} ${preset} ${build} ${file} ${work})
-  return(PROPAGATE ${variable})
-endfunction()

@@ -154,12 +154,14 @@ function(count_preset_keys variable preset)
   set(${variable} ${keys} PARENT_SCOPE)
 endfunction()
 
-# count_include_kind(KIND): the functions of cmake/kinds/KIND.cmake, which
-# the shared wiring calls by the kind's name; it must define
+# count_include_kind(KIND [RELEASED]): the functions of
+# cmake/kinds/KIND.cmake, which the shared wiring calls by the kind's name;
+# it must define
 #   count_KIND_tests(PRESET)   the tests of the platform PRESET, each of which
 #                              needs the fixture PRESET (its build into
 #                              platforms/PRESET/ of the test build); called by
 #                              tests/platform-tests.cmake
+# and, where a platform of the kind has a release file (RELEASED),
 #   count_KIND_pack(OUT)       its release file OUT, from its build; called by
 #                              cmake/scripts/pack-platform.cmake, with the
 #                              helpers of cmake/scripts/pack.cmake
@@ -183,7 +185,11 @@ function(count_include_kind kind)
     message(FATAL_ERROR "No kind ${kind}: there is no cmake/kinds/${kind}.cmake")
   endif()
   include(${file})
-  foreach(duty IN ITEMS tests pack try)
+  set(duties tests)
+  if(ARGN STREQUAL "RELEASED")
+    list(APPEND duties pack try)
+  endif()
+  foreach(duty IN LISTS duties)
     if(NOT COMMAND count_${kind}_${duty})
       message(FATAL_ERROR "cmake/kinds/${kind}.cmake defines no count_${kind}_${duty}")
     endif()
@@ -266,12 +272,14 @@ function(count_read_platforms source_dir version)
     if(NOT ${prefix}_kind)
       message(FATAL_ERROR "The platform ${PRESET} states no kind")
     endif()
-    count_include_kind(${${prefix}_kind})
     set(${prefix}_needs ${${prefix}_build} ${${prefix}_run} ${${prefix}_check})
     list(APPEND results ${prefix}_needs)
     set(${prefix}_release_needs)
     if(${prefix}_release)
+      count_include_kind(${${prefix}_kind} RELEASED)
       set(${prefix}_release_needs ${${prefix}_build} ${${prefix}_run} ${${prefix}_pack})
+    else()
+      count_include_kind(${${prefix}_kind})
     endif()
     list(APPEND results ${prefix}_release_needs)
     foreach(variable IN LISTS variables)
