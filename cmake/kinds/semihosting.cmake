@@ -17,10 +17,8 @@ include_guard(GLOBAL)
 
 # The harness's tables that the preset names, the runtime's printf against
 # this machine's C library's, the output in one write, the image's size,
-# and the board's own cases (tests/checks/semihosting/board-test.sh); then,
-# once for every board, the shared calls under a host of the tests' own
-# (tests/checks/semihosting/fake-host.cmake). qemu's CPU thread makes the
-# program's writes, which strace follows.
+# and the board's own cases (tests/checks/semihosting/board-test.sh). qemu's
+# CPU thread makes the program's writes, which strace follows.
 function(count_semihosting_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset})
@@ -41,7 +39,6 @@ function(count_semihosting_tests preset)
   # Each run is bounded at 30 s by the script itself.
   set_tests_properties(${board_tests} PROPERTIES TIMEOUT 60)
   count_needs_build(${preset} ${preset}.one_write ${preset}.size ${board_tests})
-  include(${PROJECT_SOURCE_DIR}/tests/checks/semihosting/fake-host.cmake)
 endfunction()
 
 # The image itself, linked without its symbols.
