@@ -96,13 +96,7 @@ loaded:
     ljmp *%cs:child_ip
 
 returned:
-    mov %cs, %bx                // DOS need not keep our segments or stack
-    mov %bx, %ds
-    mov %bx, %es
-    cli
-    mov %bx, %ss
-    mov $0x1000, %sp
-    sti
+    own_segments
     mov $0x4D00, %ax            // the child's return code, into AL
     int $0x21
 finish:

@@ -107,13 +107,7 @@ carve:
     mov $program, %dx
     mov $parameters, %bx
     int $0x21
-    mov %cs, %bx                // EXEC need not keep our segments or stack
-    mov %bx, %ds
-    mov %bx, %es
-    cli
-    mov %bx, %ss
-    mov $0x1000, %sp
-    sti
+    own_segments
     checked
     mov $0x4D00, %ax            // the child's return code, into AL
     int $0x21
