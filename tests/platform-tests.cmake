@@ -63,17 +63,20 @@ function(count_table_on preset)
     PROPERTIES FIXTURES_REQUIRED ${arg_FIXTURE})
 endfunction()
 
-# The runtime's printf, as the preset's build runs its format_table, against
-# this machine's C library's; and its stream after one write of that longer
-# output is lost, in format_after_a_lost_write.
-function(count_format_test preset)
+# The runtime's stream, where the preset's program is on it: its printf, as
+# the preset's build runs its format_table, against this machine's C
+# library's; the stream after one write of that longer output is lost, in
+# format_after_a_lost_write; and the program's output in one write, which
+# strace sees wherever an emulator makes the program's calls, in one_write.
+function(count_stream_tests preset)
   set(command_file ${count_platforms_dir}/${preset}/tests/checks/format_table.command)
   add_test(NAME ${preset}.format
     COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checks/same-output.sh $<TARGET_FILE:format_reference>
             ${command_file})
   set_tests_properties(${preset}.format PROPERTIES TIMEOUT 60)
   count_strace_test(${preset}.format_after_a_lost_write lost-write.sh $<TARGET_FILE:format_reference> ${command_file})
-  count_needs_build(${preset} ${preset}.format ${preset}.format_after_a_lost_write)
+  count_strace_test(${preset}.one_write one-write.sh ${count_platforms_dir}/${preset}/count.command)
+  count_needs_build(${preset} ${preset}.format ${preset}.format_after_a_lost_write ${preset}.one_write)
 endfunction()
 
 # The same printf calls as the runtime's format_table, on this machine's C

@@ -4,19 +4,19 @@
 # qemu-user where the CPU is not this machine's.
 include_guard(GLOBAL)
 
-# Beside the harness's tables that the preset names: printf against this
-# machine's C library's, the output in one write, a refused exit that ends on a trap
-# (whose signal the preset's "trap" names; skipped where its emulator cannot
-# show it, as its "skips" say for exit_refused), a layout with no page both
-# writable and executable, and the stripped program's size. strace injects
+# Beside the harness's tables that the preset names: the runtime's stream
+# (printf against this machine's C library's, the output in one write), a
+# refused exit that ends on a trap (whose signal the preset's "trap" names;
+# skipped where its emulator cannot show it, as its "skips" say for
+# exit_refused), a layout with no page both writable and executable, and
+# the stripped program's size. strace injects
 # into the calls that an emulator makes for the program. Where the preset
 # names a kernel, the program under that kernel too, booted under
 # qemu-system (tests/checks/kernel/kernel-tests.cmake).
 function(count_linux_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset})
-  count_format_test(${preset})
-  count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
+  count_stream_tests(${preset})
   if(DEFINED count_platform_${preset}_skips_exit_refused)
     count_skipped_test(${preset}.exit_refused "${count_platform_${preset}_skips_exit_refused}" CANNOT_CARRY)
   else()
@@ -32,7 +32,7 @@ function(count_linux_tests preset)
   add_test(NAME ${preset}.stripped_size
     COMMAND sh ${PROJECT_SOURCE_DIR}/tests/checks/stripped-size.sh ${CMAKE_COMMAND} ${build} ${build}/stripped
             ${count_tool_readelf})
-  count_needs_build(${preset} ${preset}.one_write ${preset}.exit_refused ${preset}.write_xor_execute
+  count_needs_build(${preset} ${preset}.exit_refused ${preset}.write_xor_execute
                     ${preset}.stripped_size)
   if(count_platform_${preset}_kernel)
     count_kernel_test(${preset})

@@ -22,8 +22,7 @@ include_guard(GLOBAL)
 function(count_semihosting_tests preset)
   set(build ${count_platforms_dir}/${preset})
   count_table_on(${preset})
-  count_format_test(${preset})
-  count_strace_test(${preset}.one_write one-write.sh ${build}/count.command)
+  count_stream_tests(${preset})
   # A layout aligned to pages, or anything linked in beside the runtime,
   # would be far over the bound.
   add_test(NAME ${preset}.size
@@ -38,7 +37,7 @@ function(count_semihosting_tests preset)
   endforeach()
   # Each run is bounded at 30 s by the script itself.
   set_tests_properties(${board_tests} PROPERTIES TIMEOUT 60)
-  count_needs_build(${preset} ${preset}.one_write ${preset}.size ${board_tests})
+  count_needs_build(${preset} ${preset}.size ${board_tests})
 endfunction()
 
 # The image itself, linked without its symbols.

@@ -19,9 +19,7 @@ endfunction()
 # makes for the module, and sees its writes among node's own.
 function(count_wasi_tests preset)
   count_table_on(${preset})
-  count_format_test(${preset})
-  count_strace_test(${preset}.one_write one-write.sh ${count_platforms_dir}/${preset}/count.command)
-  count_needs_build(${preset} ${preset}.one_write)
+  count_stream_tests(${preset})
   count_wasi_runner_test(${preset})
   foreach(check IN ITEMS module host)
     add_test(NAME ${preset}.${check}
