@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 # compared are those that the kinds add themselves, and each platform's
 # build and stand-ins.
 include(${SOURCE_DIR}/cmake/modules/platform-list.cmake)
-count_read_platforms(${SOURCE_DIR} 0.0.0)
+count_read_platforms(${SOURCE_DIR})
 
 file(REMOVE_RECURSE ${WORK})
 # The source without its history and its build trees (this one among
@@ -74,7 +74,7 @@ endforeach()
 file(WRITE ${WORK}/source/CMakePresets.json "${presets}")
 # A release file whose name follows from the preset's (@PRESET@) is the
 # copy's own already; one that does not, the copy renames.
-count_read_platforms(${WORK}/source 0.0.0)
+count_read_platforms(${WORK}/source)
 foreach(name IN LISTS originals)
   set(file ${count_platform_${name}_release})
   if(file AND file STREQUAL count_platform_copy-${name}_release)

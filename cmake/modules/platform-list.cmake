@@ -10,6 +10,9 @@
 #               packing its release file needs, and what booting its
 #               kernel needs (qemu's system emulator), which its kernel
 #               test alone asks for
+#   steps       {"file": "command"}: what its tests need that a command run
+#               in the source folder makes (npm ci --prefix ...), by a file
+#               that the command leaves
 #   skips       {"case": "reason"}: cases that its emulator cannot carry,
 #               by name, in every table of the harness that its kind runs
 #               (and exit_refused, the linux kind's trap check)
@@ -39,11 +42,13 @@
 # name (@COUNT_TRIPLE@, say); a Linux preset's COUNT_QEMU and COUNT_ABI,
 # where it leaves them out, follow from its COUNT_CPU (linux-names.cmake).
 #
-# count_read_platforms(SOURCE_DIR VERSION) sets, in its caller,
-# COUNT_PLATFORMS and for each platform P:
+# count_read_platforms(SOURCE_DIR [VERSION]) sets, in its caller,
+# COUNT_PLATFORMS and for each platform P (VERSION is 0.0.0 where a caller
+# that reads facts alone names none):
 #   count_platform_P_<key>    a string key's value; a list for an array; the
 #                             members' names for an object (build, run,
-#                             check, pack, boot, skips, kernel)
+#                             check, pack, boot, steps, skips, carries,
+#                             kernel)
 #   count_platform_P_<key>_<member>  an object member's value
 #   count_platform_P_needs    what its tests need: build, run and check
 #   count_platform_P_release_needs  what making its release file needs:
@@ -196,7 +201,11 @@ function(count_include_kind kind)
   endforeach()
 endfunction()
 
-function(count_read_platforms source_dir version)
+function(count_read_platforms source_dir)
+  set(version 0.0.0)
+  if(ARGN)
+    set(version ${ARGN})
+  endif()
   file(READ ${source_dir}/CMakePresets.json presets)
   string(JSON last LENGTH "${presets}" configurePresets)
   math(EXPR last "${last} - 1")

@@ -3,7 +3,7 @@
 # sources is not clang, the target that clang-tidy is to be told.
 #   cmake -D SOURCE_DIR=dir -P lint-platforms.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
-count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
+count_read_platforms(${SOURCE_DIR})
 set(lines)
 foreach(platform IN LISTS COUNT_PLATFORMS)
   set(kind ${count_platform_${platform}_kind})

@@ -6,7 +6,7 @@
 #   cmake -D SOURCE_DIR=dir -P platform-packages.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/missing.cmake)
-count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
+count_read_platforms(${SOURCE_DIR})
 set(needs)
 foreach(platform IN LISTS COUNT_PLATFORMS)
   list(APPEND needs ${count_platform_${platform}_needs} ${count_platform_${platform}_release_needs}

@@ -5,7 +5,7 @@
 # line, each once.
 #   cmake -D SOURCE_DIR=dir -P setup-steps.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../modules/platform-list.cmake)
-count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
+count_read_platforms(${SOURCE_DIR})
 set(steps)
 foreach(platform IN LISTS COUNT_PLATFORMS)
   foreach(made IN LISTS count_platform_${platform}_steps)

@@ -5,7 +5,7 @@
 #   arm64 bookworm linux-image-cloud-arm64 vmlinuz
 #   cmake -D SOURCE_DIR=dir -P kernel-list.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/modules/platform-list.cmake)
-count_read_platforms(${SOURCE_DIR} 0.0.0)  # names only; the version plays no part here
+count_read_platforms(${SOURCE_DIR})
 set(kernels)
 foreach(platform IN LISTS COUNT_PLATFORMS)
   set(kernel count_platform_${platform}_kernel)
