@@ -50,8 +50,8 @@ function(count_linux_try preset build file work variable)
   return(PROPAGATE ${variable})
 endfunction()
 
-# Where gcc compiles the runtime, clang-tidy is told the triplet's target
-# (clang's builds name it themselves).
+# clang-tidy is told the triplet's target: where gcc compiles the runtime,
+# its compile commands name none (clang's name it too, to the same end).
 function(count_linux_clang_target preset variable)
   set(${variable} ${count_platform_${preset}_COUNT_TRIPLE} PARENT_SCOPE)
 endfunction()

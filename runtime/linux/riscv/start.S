@@ -1,5 +1,6 @@
-// Start-up of a static RISC-V Linux program, 64-bit or 32-bit. The kernel has zeroed the bss
-// and left the stack 16-byte aligned, as the calls below expect.
+// Start-up of a static RISC-V Linux program, 64-bit or 32-bit. The kernel
+// has zeroed the bss and left the stack 16-byte aligned, as the calls below
+// expect.
     .text
     .globl _start
 _start:

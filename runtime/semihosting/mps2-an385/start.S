@@ -1,7 +1,6 @@
 // Start-up of an image for Arm's MPS2 board with its AN385 design (a
-// Cortex-M3, Armv7-M): the vector table,
-// where the processor reads at reset its stack pointer and where to start,
-// and the code it starts at. The loader has put every segment in place, as
+// Cortex-M3, Armv7-M): the vector table, where the processor reads at reset
+// its stack pointer and where to start, and the code it starts at. The loader has put every segment in place, as
 // the image runs where it is loaded, so there is nothing to copy; but the
 // bss, which holds the output stream, is zeroed here, since a loader that
 // writes only what the file holds (a board's, rather than qemu's -kernel)
