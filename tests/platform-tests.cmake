@@ -11,11 +11,11 @@ count_read_platforms(${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
 include(${CMAKE_CURRENT_LIST_DIR}/checks/kernel/kernel-tests.cmake)
 
 # count_available(NAME NEED...): sets NAME_available when this machine has
-# the programs and files named, and otherwise stands in NAME.tests.
+# the programs and files named, and otherwise stands in for the test NAME.
 function(count_available name)
   count_missing(missing ${ARGN})
   if(missing)
-    count_left_out(${name}.tests PACKAGES ${missing})
+    count_left_out(${name} PACKAGES ${missing})
     set(${name}_available FALSE PARENT_SCOPE)
   else()
     set(${name}_available TRUE PARENT_SCOPE)
