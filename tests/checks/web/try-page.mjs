@@ -17,18 +17,24 @@ const { url, stop } = await serve(folder);
 const profile = await mkdtemp(join(tmpdir(), 'count-web-'));
 const args = [...quiet, '--headless', `--user-data-dir=${profile}`, '--virtual-time-budget=10000', '--dump-dom', url];
 let dump;
+let failure;
 try {
     // As root Chromium starts only without its sandbox.
-    const run = promisify(execFile)(chromium, asRoot ? ['--no-sandbox', ...args] : args, { timeout: 30000 });
-    ({ stdout: dump } = await run);
+    ({ stdout: dump } = await promisify(execFile)(chromium, asRoot ? ['--no-sandbox', ...args] : args, { timeout: 30000 }));
+} catch (error) {
+    failure = error.killed ? `Chromium printed no page of ${folder} within 30 s` : error.message;
 } finally {
     stop();
     await rm(profile, { recursive: true, force: true });
 }
+if (failure) {
+    console.error(failure);
+    process.exit(1);
+}
 const output = dump.match(/<pre id="output">([^<]*)<\/pre>/)?.[1];
 const status = dump.match(/<p id="status"[^>]*>([^<]*)<\/p>/)?.[1];
 if (status === undefined) {
-    console.error(`Chromium printed no page of ${folder} within 30 s`);
+    console.error(`Chromium printed the page of ${folder} without its status paragraph`);
     process.exit(1);
 }
 if (output !== expected || status !== 'Exit status: 0') {
