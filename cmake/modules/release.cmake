@@ -259,7 +259,8 @@ else()
     list(GET debian_files 2 deb)
     count_describe(${dsc} PURPOSE SOURCE LICENCE ${own_licence} TOOLS dpkg-source)
     count_describe(count_${debian_version}.debian.tar.xz PURPOSE SOURCE LICENCE ${own_licence} TOOLS dpkg-source tar xz)
-    count_describe(${deb} PURPOSE INSTALL LICENCE ${own_licence} BUILD ${PROJECT_BINARY_DIR}/deb/count-${PROJECT_VERSION}/obj-${host_type}
+    count_describe(${deb} PURPOSE INSTALL LICENCE ${own_licence}
+                   BUILD ${PROJECT_BINARY_DIR}/deb/count-${PROJECT_VERSION}/obj-${host_type}
                    FROM ${source} TOOLS cmake dpkg-buildpackage dh dpkg-deb
                    CARRIES Scrt1.o LGPL-2.1-or-later crtbeginS.o "GPL-3.0-or-later WITH GCC-exception-3.1"
                    LOADS libc.so.6 LGPL-2.1-or-later)

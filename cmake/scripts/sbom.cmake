@@ -24,8 +24,8 @@
 #   sbom_<file>_describes       the release file that it is a record of
 # Nothing in it depends on when or where it is made but SOURCE_DATE_EPOCH
 # (EPOCH) and the versions of the packages installed, so the same commit on
-# the same machine gives the same bytes; its name carries a UUID made from
-# its content.
+# the same machine gives the same bytes; its documentNamespace carries a
+# UUID made from its content.
 include(${FACTS})
 
 # json_string(VARIABLE TEXT): TEXT as a JSON string.
